@@ -1,0 +1,43 @@
+#include <algorithm>
+
+#include "task/generate.h"
+#include "task/task.h"
+#include "task/task_text.h"
+
+namespace quadrel {
+
+void DeriveMonomials(Task& task) {
+  // Slot 4 (2ab) must be complete before slot 7 (c·2ab) is formed from it.
+  SquareMonomial(task, SlotA, SlotA2);
+  SquareMonomial(task, SlotB, SlotB2);
+  MultiplyMonomials(task, SlotC, SlotA2, SlotCA2, false);
+  MultiplyMonomials(task, SlotC, SlotB2, SlotCB2, false);
+  MultiplyMonomials(task, SlotA, SlotB, Slot2AB, true);
+  MultiplyMonomials(task, SlotC, Slot2AB, Slot2ABC, false);
+  for (int slot = 0; slot < 9; ++slot) {
+    task.MonomialTexts[slot] = MonomialToText(task, slot).substr(0, MaxMonomialText);
+  }
+}
+
+Task BuildTask(std::uint8_t level, bool mode, Random& random) {
+  // Above the top level the letters would run out; no game builds a task there.
+  level = std::min(level, TopLevel);
+  Task task;
+  const TMonomial& c = task.Monomials[SlotC];
+  const TMonomial& a = task.Monomials[SlotA];
+  GenerateMonomial(task, SlotC, 1, "", level, random);
+  GenerateMonomial(task, SlotA, c.Coefficient, c.Letters, level, random);
+  GenerateMonomial(task, SlotB, static_cast<std::uint16_t>(c.Coefficient * a.Coefficient),
+                   c.Letters + a.Letters, level, random);
+
+  task.Mode = level >= TopLevel ? random(2) == 0 : mode;
+  task.FormulaKind = static_cast<std::uint8_t>(random(3) + 1);
+
+  DeriveMonomials(task);
+
+  task.TaskText =
+      task.Mode ? FactoriseTaskText(task, level, random) : MultiplyTaskText(task, level, random);
+  return task;
+}
+
+}  // namespace quadrel

@@ -1,0 +1,68 @@
+#include "task/generate.h"
+
+#include "task/yield.h"
+
+namespace quadrel {
+
+std::uint16_t Gcd(std::uint16_t m, std::uint16_t n) {
+  if (n == 0) return m;
+  std::uint16_t r = 0;
+  do {
+    r = m % n;
+    m = n;
+    n = r;
+    YieldToWindow();
+  } while (r != 0);
+  return m;
+}
+
+std::uint8_t DrawVariableCount(int slot, std::uint8_t level, Random& random) {
+  switch (slot) {
+    case SlotC:
+      return level < 5 ? 0 : static_cast<std::uint8_t>(random(level - 3u));
+    case SlotA:
+      return static_cast<std::uint8_t>(level / 5 + 1);
+    default:
+      return static_cast<std::uint8_t>(random((level + 7u) / 3));
+  }
+}
+
+std::uint16_t DrawCoefficient(int slot, std::uint8_t variableCount, std::uint16_t partner,
+                              std::uint8_t level, Random& random) {
+  if (slot == SlotC && level <= 3) return 1;
+  // A bare number is never 1 (except at level 0), so it starts one higher.
+  const unsigned offset = variableCount == 0 ? 2 : 1;
+  std::uint16_t candidate = 0;
+  do {
+    const unsigned first = random(6);
+    candidate = static_cast<std::uint16_t>(first + random(level) + offset);
+    YieldToWindow();
+  } while (Gcd(candidate, partner) != 1);
+  return level == 0 ? 1 : candidate;
+}
+
+void GenerateMonomial(Task& task, int slot, std::uint16_t partner, std::string excluded,
+                      std::uint8_t level, Random& random) {
+  excluded += "ol";
+  TMonomial& m = task.Monomials[slot];
+  m.VariableCount = DrawVariableCount(slot, level, random);
+  m.Coefficient = DrawCoefficient(slot, m.VariableCount, partner, level, random);
+  m.Letters.clear();
+  for (std::size_t i = 0; i < m.VariableCount; ++i) {
+    char letter = 0;
+    do {
+      letter = static_cast<char>('a' + random(26));
+      YieldToWindow();
+    } while (excluded.find(letter) != std::string::npos ||
+             m.Letters.find(letter) != std::string::npos);
+    m.Letters += letter;
+    if (level < 2 || (level == 2 && m.VariableCount >= 2)) {
+      m.Exponents[i] = 1;
+    } else {
+      const unsigned first = random(level + 1u);
+      m.Exponents[i] = static_cast<std::uint8_t>(first + random(level + 1u) + 1);
+    }
+  }
+}
+
+}  // namespace quadrel

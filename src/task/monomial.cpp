@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "task/task.h"
+#include "task/yield.h"
+
+namespace quadrel {
+
+namespace {
+
+bool IsSlot(int slot) { return slot >= 0 && slot < 9; }
+
+// The letters a monomial really holds: never more than its record has room for.
+std::size_t UsedLetters(const TMonomial& m) {
+  return std::min<std::size_t>({m.VariableCount, m.Letters.size(), MaxLetters});
+}
+
+}  // namespace
+
+void SquareMonomial(Task& task, int src, int dst) {
+  if (!IsSlot(src) || !IsSlot(dst)) return;
+  const TMonomial from = task.Monomials[src];
+  TMonomial& to = task.Monomials[dst];
+  to.VariableCount = from.VariableCount;
+  to.Coefficient = static_cast<std::uint16_t>(from.Coefficient * from.Coefficient);
+  to.Letters = from.Letters.substr(0, MaxLetters);
+  const std::size_t count = std::min<std::size_t>(from.VariableCount, MaxLetters);
+  for (std::size_t i = 0; i < count; ++i) {
+    to.Exponents[i] = static_cast<std::uint8_t>(2 * from.Exponents[i]);
+  }
+}
+
+void MultiplyMonomials(Task& task, int x, int y, int dst, bool doubled) {
+  if (!IsSlot(x) || !IsSlot(y) || !IsSlot(dst)) return;
+  // The factors of a product in a task share no letter, so the product just lists both.
+  const TMonomial left = task.Monomials[x];
+  const TMonomial right = task.Monomials[y];
+  TMonomial& to = task.Monomials[dst];
+  to.VariableCount = static_cast<std::uint8_t>(left.VariableCount + right.VariableCount);
+  auto coefficient = static_cast<std::uint16_t>(left.Coefficient * right.Coefficient);
+  if (doubled) coefficient = static_cast<std::uint16_t>(2 * coefficient);
+  to.Coefficient = coefficient;
+  to.Letters = (left.Letters + right.Letters).substr(0, MaxLetters);
+  const std::size_t leftCount = std::min<std::size_t>(left.VariableCount, MaxLetters);
+  for (std::size_t i = 0; i < leftCount; ++i) to.Exponents[i] = left.Exponents[i];
+  for (std::size_t i = 0; i < right.VariableCount && leftCount + i < MaxLetters; ++i) {
+    to.Exponents[leftCount + i] = right.Exponents[i];
+  }
+}
+
+std::string MonomialToText(const Task& task, int slot) {
+  if (!IsSlot(slot)) return {};
+  const TMonomial& m = task.Monomials[slot];
+  if (m.VariableCount == 0) return std::to_string(m.Coefficient);
+  std::string text;
+  if (m.Coefficient > 1) text = std::to_string(m.Coefficient) + " ";
+  const std::string_view letters(m.Letters.data(), UsedLetters(m));
+  // Variables are written in alphabetical order, whatever order they were drawn in.
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    const std::size_t p = letters.find(letter);
+    if (p != std::string_view::npos) {
+      text += letter;
+      if (m.Exponents[p] > 1) text += "^" + std::to_string(m.Exponents[p]);
+      text += ' ';
+    }
+    YieldToWindow();
+  }
+  return text;
+}
+
+}  // namespace quadrel

@@ -1,0 +1,20 @@
+#include "task/random.h"
+
+#include <chrono>
+
+namespace quadrel {
+
+Random::Random(std::uint64_t seed) : engine_(seed) {}
+
+Random Random::FromClock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return Random(static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+unsigned Random::operator()(unsigned n) {
+  if (n == 0) return 0;
+  return std::uniform_int_distribution<unsigned>(0, n - 1)(engine_);
+}
+
+}  // namespace quadrel

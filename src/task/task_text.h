@@ -1,0 +1,26 @@
+// Texts put together from the monomial texts of a built task.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "task/random.h"
+#include "task/task.h"
+
+namespace quadrel {
+
+// Empty when the text of slot c is exactly "1", so a prefactor of one is never written.
+std::string PrefactorText(const Task& task, int c);
+
+// c(x op y)^2, with op '+' or '-'.
+std::string SquareBracketText(const Task& task, int c, int x, int y, char op);
+// c(x + y)(x - y) when plus, else c(x - y)(x + y).
+std::string ProductBracketText(const Task& task, int c, int x, int y, bool plus);
+// c(x + y)(y - x) when plus, else c(x - y)(y + x).
+std::string CrossedProductBracketText(const Task& task, int c, int x, int y, bool plus);
+
+// The task text of each mode; both draw their written form at `level`.
+std::string MultiplyTaskText(const Task& task, std::uint8_t level, Random& random);
+std::string FactoriseTaskText(const Task& task, std::uint8_t level, Random& random);
+
+}  // namespace quadrel

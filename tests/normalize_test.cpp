@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "check/normalize.h"
+#include "task/random.h"
+#include "task/yield.h"
+
+namespace quadrel {
+namespace {
+
+struct Worked {
+  const char* typed;
+  const char* normalized;
+  const char* stripped;
+  const char* displayed;
+};
+
+TEST(Normalize, WorkedExamples) {
+  const Worked cases[] = {
+      {"32 c^2 a^3 v^14", "32 a^3 c^2 v^14", "32a^3c^2v^14", "32 a^3 c^2 v^14"},
+      {"b a", "ab ", "ab", "a b "},
+      {"3*a^2*b", "3*a^2b*", "3a^2b", "3 a^2 b"},
+      {"a^3 2 b^5", "a^3 2 b^5", "a^32b^5", "a^3 2 b^5"},
+      {"v^14 a^3 2", "a^3 2v^14 ", "a^32v^14", "a^3 2 v^14 "},
+      {"a a", "a a", "aa", "a a"},
+      {"A b", "A b", "Ab", "A b"},
+      {"a*2", "a*2", "a2", "a2"},
+      {"10 58 a^3", "10 58 a^3", "1058a^3", "10 58 a^3"},
+      {"2(a+b)^2", "2(a+b)^2", "2(a+b)^2", "2 (  a +  b ) ^2"},
+      {"-a+b", "-a+b", "-a+b", "-  a +  b"},
+      {"2a^3v^14(16c^2+184cm^3+529m^6)", "2a^3v^14(16c^2+184cm^3+529m^6)",
+       "2a^3v^14(16c^2+184cm^3+529m^6)", "2 a^3 v^14 ( 16 c^2 + 184 c m^3 + 529 m^6 )"},
+      {"2 v^14 a^3 (529 m^6 + 16 c^2 + 184 m^3 c)", "2 a^3 v^14 (529 m^6 + 16 c^2 + 184 cm^3 )",
+       "2a^3v^14(529m^6+16c^2+184cm^3)", "2 a^3 v^14 ( 529 m^6 + 16 c^2 + 184 c m^3 )"},
+      {"", "", "", ""},
+      {"++", "++", "++", "+  +"},
+      {"y x^2", "x^2y ", "x^2y", "x^2 y "},
+      {"(a", "(a", "(a", "(  a"},
+      {"a+b", "a+b", "a+b", "a +  b"},
+  };
+  for (const auto& c : cases) {
+    const std::string normalized = NormalizeInput(c.typed);
+    EXPECT_EQ(normalized, c.normalized) << c.typed;
+    EXPECT_EQ(StripBlanks(normalized), c.stripped) << c.typed;
+    EXPECT_EQ(SpaceForDisplay(normalized), c.displayed) << c.typed;
+  }
+}
+
+TEST(SortFactors, HeadStaysAndLeftoversFollowTheSortedFactors) {
+  EXPECT_EQ(SortFactors("^2"), "^2");
+  EXPECT_EQ(SortFactors(" 3 Zb*a"), " 3 Zab*");
+  EXPECT_EQ(SortFactors("b a b"), "a b b");
+  EXPECT_EQ(SortFactors("c^2 b a^10"), "a^10b c^2 ");
+}
+
+int yields = 0;
+void CountYield() { ++yields; }
+
+TEST(Normalize, YieldsOncePerPassAndOncePerMovedLetter) {
+  SetYieldHook(CountYield);
+  const std::pair<const char*, int> cases[] = {
+      {"", 1},         // one pass over nothing
+      {"ba", 3},       // one pass, two moved letters
+      {"a+b", 4},      // two passes, two letters
+      {"(a a)^2", 4},  // three passes, one letter moved (the second "a" stays)
+      {"2+3", 2},      // two passes, nothing moved
+  };
+  for (const auto& [typed, expected] : cases) {
+    yields = 0;
+    NormalizeInput(typed);
+    EXPECT_EQ(yields, expected) << typed;
+  }
+  SetYieldHook(nullptr);
+}
+
+// Random text over an alphabet that mixes every character class with bytes of every value.
+std::string Noise(std::size_t length, std::uint64_t seed) {
+  static const std::string alphabet =
+      std::string("()+-*^ 0123456789abczAZ\xC3\xA4\xFF\x01", 27) + std::string(1, '\0');
+  Random random(seed);
+  std::string text(length, ' ');
+  for (char& ch : text) ch = alphabet[random(static_cast<unsigned>(alphabet.size()))];
+  return text;
+}
+
+TEST(Normalize, AnyTextKeepsItsLengthAndCharacters) {
+  for (const std::size_t length : {1u, 7u, 100u, 5000u, 1000000u}) {
+    const std::string typed = Noise(length, length);
+    const std::string normalized = NormalizeInput(typed);
+    ASSERT_EQ(normalized.size(), typed.size());
+    std::string sortedTyped = typed, sortedNormalized = normalized;
+    std::sort(sortedTyped.begin(), sortedTyped.end());
+    std::sort(sortedNormalized.begin(), sortedNormalized.end());
+    EXPECT_EQ(sortedTyped, sortedNormalized) << length;
+
+    const std::string stripped = StripBlanks(normalized);
+    EXPECT_EQ(stripped.size(), normalized.size() -
+                                   std::count(normalized.begin(), normalized.end(), ' ') -
+                                   std::count(normalized.begin(), normalized.end(), '*'));
+    std::string shown = SpaceForDisplay(normalized);
+    std::erase(shown, ' ');
+    EXPECT_EQ(shown, stripped);
+  }
+}
+
+}  // namespace
+}  // namespace quadrel
