@@ -14,7 +14,10 @@ inline constexpr std::string_view Version = "version 2.1\rRovanta vi/mmviii";
 inline constexpr std::string_view WebAddress = "Freeware-Adresse:\rwww.example.org/quadrel";
 inline constexpr std::string_view PointsWord = "Punkte";
 inline constexpr std::string_view Equals = "=";
-inline constexpr std::string_view InputName = "Eingabe";
+inline constexpr std::string_view InputName = "Eingabe";  // what a screen reader calls the field
+inline constexpr std::string_view HelpName = "Doku-Text";
+inline constexpr std::string_view ClosingName = "Spielende";
+inline constexpr std::string_view DedicationName = "Widmung";
 inline constexpr std::string_view NewTaskCaption = "neue &Aufgabe?";
 inline constexpr std::string_view TestCaption = "&Teste die Eingabe";
 inline constexpr std::string_view ResetCaption = "Eingabe löschen";

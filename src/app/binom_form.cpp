@@ -1,0 +1,390 @@
+#include "app/binom_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWindow>
+#include <algorithm>
+#include <limits>
+
+#include "app/layout.h"
+#include "app/sound.h"
+#include "game/input_filter.h"
+#include "game/score.h"
+#include "game/texts.h"
+#include "task/yield.h"
+
+namespace quadrel {
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(Colour colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
+
+template <std::size_t N>
+QString Lines(const std::array<std::string_view, N>& lines) {
+  QStringList joined;
+  for (std::string_view line : lines) joined << Q(line);
+  return joined.join(u'\n');
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(colour));
+  widget->setPalette(palette);
+}
+
+QFont FontOf(const layout::ControlLook& look) {
+  QFont font(QString::fromLatin1(look.family ? look.family : layout::WindowFamily));
+  font.setPixelSize(look.pixelHeight);
+  font.setBold((look.style & layout::Bold) != 0);
+  font.setItalic((look.style & layout::Italic) != 0);
+  return font;
+}
+
+QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
+  const Qt::Alignment horizontal = look.align == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+  QWidget* widget = nullptr;
+  switch (look.kind) {
+    case layout::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(horizontal | Qt::AlignTop);
+      if (look.fontColour) SetColour(label, QPalette::WindowText, *look.fontColour);
+      if (look.background) {
+        label->setAutoFillBackground(true);
+        SetColour(label, QPalette::Window, *look.background);
+      }
+      widget = label;
+      break;
+    }
+    case layout::Button: {
+      auto* button = new QPushButton(parent);
+      button->setFocusPolicy(Qt::StrongFocus);
+      if (look.fontColour) SetColour(button, QPalette::ButtonText, *look.fontColour);
+      widget = button;
+      break;
+    }
+    case layout::Edit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setMaxLength(std::numeric_limits<int>::max());
+      if (look.fontColour) SetColour(edit, QPalette::Text, *look.fontColour);
+      widget = edit;
+      break;
+    }
+    case layout::Memo: {
+      auto* memo = new QTextEdit(parent);
+      memo->setReadOnly(true);
+      memo->setAcceptRichText(false);
+      memo->setUndoRedoEnabled(false);
+      memo->setTabChangesFocus(true);
+      memo->setLineWrapMode(QTextEdit::WidgetWidth);
+      memo->document()->setDefaultTextOption(QTextOption(horizontal));
+      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      if (look.fontColour) SetColour(memo, QPalette::Text, *look.fontColour);
+      if (look.background) SetColour(memo, QPalette::Base, *look.background);
+      widget = memo;
+      break;
+    }
+  }
+  widget->setGeometry(look.left, look.top, look.width, look.height);
+  widget->setFont(FontOf(look));
+  return widget;
+}
+
+// Long loops of task generation and normalisation call this once per pass; it keeps the
+// window painting and taking input.
+void DispatchPendingEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace
+
+TBinomF::TBinomF(Random random) : seed_(random) {
+  setObjectName(QStringLiteral("BinomF"));
+  setWindowTitle(Q(text::WindowTitle));
+  setAccessibleName(Q(text::WindowTitle));
+  QFont font(QString::fromLatin1(layout::WindowFamily));
+  font.setPixelSize(layout::WindowPixelHeight);
+  setFont(font);
+  CreateControls();
+  move(layout::FrameLeft, layout::FrameTop);
+  resize(layout::OuterWidth, layout::OuterHeight);
+  FormCreate();
+}
+
+TBinomF::~TBinomF() { SetYieldHook(nullptr); }
+
+void TBinomF::CreateControls() {
+  static constexpr const char* names[] = {
+      "TitelL",   "AufgabeB", "EingabeE", "ZwischenL",    "MeldungL", "EndeB",     "PunkteTL",
+      "PunkteZL", "AufgabeL", "TestB",    "GleichL",      "VersionL", "HilfeMemo", "HilfeB",
+      "ModusB",   "LevelL",   "ExitMemo", "WidmungsMemo", "wwwL",     "resetB"};
+  for (const layout::ControlLook& look : layout::Controls) {
+    QWidget* widget = CreateControl(look, this);
+    widget->setObjectName(QString::fromLatin1(names[static_cast<int>(look.control)]));
+    controls_[static_cast<int>(look.control)] = widget;
+  }
+  const auto as = [this]<typename T>(Control control, T*& field) {
+    field = static_cast<T*>(Widget(control));
+  };
+  as(Control::TitelL, TitelL);
+  as(Control::AufgabeB, AufgabeB);
+  as(Control::EingabeE, EingabeE);
+  as(Control::ZwischenL, ZwischenL);
+  as(Control::MeldungL, MeldungL);
+  as(Control::EndeB, EndeB);
+  as(Control::PunkteTL, PunkteTL);
+  as(Control::PunkteZL, PunkteZL);
+  as(Control::AufgabeL, AufgabeL);
+  as(Control::TestB, TestB);
+  as(Control::GleichL, GleichL);
+  as(Control::VersionL, VersionL);
+  as(Control::HilfeMemo, HilfeMemo);
+  as(Control::HilfeB, HilfeB);
+  as(Control::ModusB, ModusB);
+  as(Control::LevelL, LevelL);
+  as(Control::ExitMemo, ExitMemo);
+  as(Control::WidmungsMemo, WidmungsMemo);
+  as(Control::wwwL, wwwL);
+  as(Control::resetB, resetB);
+
+  PunkteTL->setText(Q(text::PointsWord));
+  PunkteZL->setText(QStringLiteral("0"));
+  GleichL->setText(Q(text::Equals));
+  resetB->setText(Q(text::ResetCaption));
+  AufgabeB->setText(Q(text::NewTaskCaption));
+  EndeB->setText(Q(text::EndCaption));
+  TestB->setText(Q(text::TestCaption));
+  HilfeB->setText(Q(text::HelpFirstCaption));
+  TestB->setEnabled(false);
+  EingabeE->setAccessibleName(Q(text::InputName));
+  HilfeMemo->setAccessibleName(Q(text::HelpName));
+  ExitMemo->setAccessibleName(Q(text::ClosingName));
+  WidmungsMemo->setAccessibleName(Q(text::DedicationName));
+  HilfeMemo->setFrameStyle(QFrame::NoFrame);
+  HilfeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  for (QTextEdit* memo : {ExitMemo, WidmungsMemo}) {
+    memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  MarkDefault(Control::AufgabeB, true);
+
+  for (std::size_t i = 1; i < layout::TabOrder.size(); ++i) {
+    setTabOrder(Widget(layout::TabOrder[i - 1]), Widget(layout::TabOrder[i]));
+  }
+
+  connect(AufgabeB, &QPushButton::clicked, this, &TBinomF::AufgabeBClick);
+  connect(TestB, &QPushButton::clicked, this, &TBinomF::TestBClick);
+  connect(ModusB, &QPushButton::clicked, this, &TBinomF::ModusBClick);
+  connect(HilfeB, &QPushButton::clicked, this, &TBinomF::HilfeBClick);
+  connect(EndeB, &QPushButton::clicked, this, &TBinomF::EndeBClick);
+  connect(resetB, &QPushButton::clicked, this, &TBinomF::resetBClick);
+  connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::EingabeEChange);
+  TitelL->installEventFilter(this);
+  HilfeMemo->viewport()->installEventFilter(this);
+  WidmungsMemo->viewport()->installEventFilter(this);
+}
+
+void TBinomF::FormCreate() {
+  cycle_ = std::make_unique<PlayCycle>(*this, *seed_);
+  seed_.reset();
+  TitelL->setText(Q(text::Title));
+  ShowText(Control::VersionL, text::Version);
+  ShowText(Control::wwwL, text::WebAddress);
+  ExitMemo->hide();
+  ExitMemo->setPlainText(Lines(text::ClosingLines));
+  WidmungsMemo->hide();
+  WidmungsMemo->setPlainText(Lines(text::DedicationLines));
+  // The help text is long and hidden at start; it is filled when first shown.
+  HilfeMemo->hide();
+  ShowText(Control::ModusB, text::MultiplyModeCaption);
+  EingabeE->setReadOnly(true);
+  resetB->setEnabled(false);
+  ShowText(Control::LevelL, LevelName(0));
+  SetYieldHook(DispatchPendingEvents);
+}
+
+void TBinomF::FormActivate() {
+  QPalette background = palette();
+  background.setColor(QPalette::Window, ToQColor(layout::Orange));
+  setPalette(background);
+}
+
+void TBinomF::AufgabeBClick() { cycle_->AufgabeBClick(); }
+void TBinomF::TestBClick() { cycle_->TestBClick(); }
+void TBinomF::ModusBClick() { cycle_->ModusBClick(); }
+
+void TBinomF::HilfeBClick() {
+  SetShown(Control::HilfeMemo, !HilfeMemo->isVisible());
+  HilfeB->setText(Q(HilfeMemo->isVisible() ? text::HelpHideCaption : text::HelpShowCaption));
+}
+
+void TBinomF::HilfeMemoClick() {
+  HilfeMemo->hide();
+  HilfeB->setText(Q(text::HelpShowCaption));
+}
+
+void TBinomF::TitelLClick() { WidmungsMemo->setVisible(!WidmungsMemo->isVisible()); }
+
+void TBinomF::WidmungsMemoClick() { WidmungsMemo->hide(); }
+
+void TBinomF::EingabeEChange() {
+  if (EingabeE->isReadOnly()) return;
+  // Refused characters at the end go one by one, each with its beep. They are taken out in one
+  // step, so a pasted text of a million refused characters neither recurses nor freezes.
+  const QString typed = EingabeE->text();
+  qsizetype keep = typed.size();
+  int refused = 0;
+  while (keep > 0) {
+    qsizetype width = 1;
+    char32_t last = typed[keep - 1].unicode();
+    if (typed[keep - 1].isLowSurrogate() && keep >= 2 && typed[keep - 2].isHighSurrogate()) {
+      last = QChar::surrogateToUcs4(typed[keep - 2], typed[keep - 1]);
+      width = 2;
+    }
+    if (IsAcceptedCharacter(last)) break;
+    keep -= width;
+    ++refused;
+  }
+  if (refused == 0) return;
+  for (int i = 0; i < refused; ++i) SoundBeep(Sound::MB_ICONERROR);
+  const int caret = EingabeE->cursorPosition();
+  EingabeE->setText(typed.left(keep));
+  EingabeE->setCursorPosition(std::min<int>(caret, static_cast<int>(keep)));
+}
+
+void TBinomF::resetBClick() { ShowText(Control::EingabeE, {}); }
+
+void TBinomF::EndeBClick() { close(); }
+
+void TBinomF::ShowText(Control control, std::string_view text) {
+  QWidget* widget = Widget(control);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // A carriage return breaks a label's line.
+    label->setText(Q(text).replace(u'\r', u'\n'));
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(Q(text));
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    edit->setText(Q(text));
+  } else if (auto* memo = qobject_cast<QTextEdit*>(widget)) {
+    memo->setPlainText(Q(text));
+  }
+}
+
+std::string TBinomF::InputText() { return EingabeE->text().toStdString(); }
+
+void TBinomF::SetFontColour(Control label, Colour colour) {
+  SetColour(Widget(label), QPalette::WindowText, colour);
+}
+
+void TBinomF::EnableControl(Control control, bool enabled) {
+  QWidget* widget = Widget(control);
+  const bool hadFocus = widget->hasFocus();
+  widget->setEnabled(enabled);
+  // Disabling the focused button must leave Enter with the default button.
+  if (hadFocus && !enabled) {
+    if (QPushButton* button = EnabledDefaultButton()) button->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TBinomF::MarkDefault(Control button, bool isDefault) {
+  isDefault_[static_cast<int>(button)] = isDefault;
+  Button(button)->setDefault(isDefault);
+}
+
+void TBinomF::MakeReadOnly(Control edit, bool readOnly) {
+  static_cast<QLineEdit*>(Widget(edit))->setReadOnly(readOnly);
+}
+
+void TBinomF::SetShown(Control control, bool shown) {
+  if (control == Control::HilfeMemo && shown && !helpFilled_) {
+    HilfeMemo->setPlainText(Lines(text::HelpLines));
+    helpFilled_ = true;
+  }
+  Widget(control)->setVisible(shown);
+}
+
+void TBinomF::MoveFocus(Control control) { Widget(control)->setFocus(Qt::OtherFocusReason); }
+
+void TBinomF::SelectWholeText(Control edit) { static_cast<QLineEdit*>(Widget(edit))->selectAll(); }
+
+void TBinomF::SoundBeep(Sound sound) { PlaySystemSound(sound); }
+
+QPushButton* TBinomF::Button(Control control) const {
+  return static_cast<QPushButton*>(Widget(control));
+}
+
+bool TBinomF::Trigger(QPushButton* button) {
+  if (button == nullptr || !button->isEnabled() || !button->isVisible()) return false;
+  button->click();
+  return true;
+}
+
+QPushButton* TBinomF::EnabledDefaultButton() const {
+  for (const layout::ControlLook& look : layout::Controls) {
+    const int i = static_cast<int>(look.control);
+    if (look.kind == layout::Button && isDefault_[i] && controls_[i]->isEnabled() &&
+        controls_[i]->isVisible()) {
+      return static_cast<QPushButton*>(controls_[i]);
+    }
+  }
+  return nullptr;
+}
+
+void TBinomF::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool escape = event->key() == Qt::Key_Escape;
+  if (!enter && !escape) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  QWidget* focus = focusWidget();
+  // In a multi-line text box Enter and Esc stay in the box.
+  if (focus == HilfeMemo || focus == ExitMemo || focus == WidmungsMemo) return;
+  auto* focusedButton = qobject_cast<QPushButton*>(focus);
+  if (enter) {
+    Trigger(focusedButton != nullptr ? focusedButton : EnabledDefaultButton());
+  } else if (focusedButton != nullptr || focus == EingabeE) {
+    Trigger(EndeB);
+  }
+}
+
+void TBinomF::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    FitFrame();
+    FormActivate();
+  }
+  QWidget::changeEvent(event);
+}
+
+void TBinomF::FitFrame() {
+  // Once the window manager has framed the window, shrink the client area so that frame and
+  // title bar together keep the classic outer size.
+  if (frameFitted_ || windowHandle() == nullptr) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  frameFitted_ = true;
+  resize(std::max(layout::MinClientWidth, layout::OuterWidth - frame.left() - frame.right()),
+         std::max(layout::MinClientHeight, layout::OuterHeight - frame.top() - frame.bottom()));
+  move(layout::FrameLeft, layout::FrameTop);
+}
+
+bool TBinomF::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == TitelL) TitelLClick();
+    if (watched == HilfeMemo->viewport()) HilfeMemoClick();
+    if (watched == WidmungsMemo->viewport()) WidmungsMemoClick();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quadrel

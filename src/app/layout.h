@@ -1,0 +1,75 @@
+// Where each control of the main window stands and how it looks: one row per control, in the
+// order the window creates them (a later control lies in front of an earlier one).
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "game/colour.h"
+#include "game/window_operations.h"
+
+namespace quadrel::layout {
+
+enum class Kind { Label, Button, Edit, Memo };
+enum class Align { Left, Centre };
+enum Style { Regular = 0, Bold = 1, Italic = 2 };
+
+struct ControlLook {
+  Control control;
+  Kind kind;
+  int left, top, width, height;
+  const char* family;  // nullptr: the window font
+  int pixelHeight;
+  int style;
+  std::optional<Colour> fontColour;  // empty: the system's colour for the kind
+  std::optional<Colour> background;  // empty: the window's (labels) or the system's
+  Align align;
+};
+
+inline constexpr Colour Blue{0, 0, 255}, White{255, 255, 255}, Purple{128, 0, 128},
+    Yellow{255, 255, 0}, Black{0, 0, 0}, Navy{0, 0, 128}, Silver{192, 192, 192},
+    Gray{128, 128, 128}, Fuchsia{255, 0, 255}, Red{255, 0, 0}, Lime{0, 255, 0};
+inline constexpr Colour Orange{255, 128, 0};
+
+inline constexpr const char* WindowFamily = "System";
+inline constexpr int WindowPixelHeight = 13;
+inline constexpr int OuterWidth = 779, OuterHeight = 573;  // frame and title bar included
+inline constexpr int FrameLeft = 4, FrameTop = 7;
+// The controls reach to x 761 and y 529; the client area never gets smaller than this.
+inline constexpr int MinClientWidth = 763, MinClientHeight = 534;
+
+using enum Kind;
+using enum Align;
+inline constexpr std::array<ControlLook, 20> Controls = {{
+    {Control::TitelL, Label, 264, 8, 273, 73, "Times New Roman", 64, Italic, Blue, {}, Centre},
+    {Control::ZwischenL, Label, 48, 240, 713, 25, "Verdana", 13, Regular, White, {}, Left},
+    {Control::MeldungL, Label, 56, 368, 697, 25, nullptr, 13, Regular, {}, {}, Centre},
+    {Control::PunkteTL, Label, 320, 417, 153, 32, "Times New Roman", 32, Bold, Purple, {}, Centre},
+    {Control::PunkteZL, Label, 320, 456, 153, 33, "Times New Roman", 32, Bold, Purple, {}, Centre},
+    {Control::AufgabeL, Label, 48, 184, 713, 33, "Verdana", 13, Bold, Yellow, {}, Centre},
+    {Control::GleichL, Label, 48, 297, 25, 33, "Times New Roman", 24, Bold, Black, White, Centre},
+    {Control::VersionL, Label, 40, 16, 129, 41, "Times New Roman", 15, Regular, White, {}, Centre},
+    {Control::LevelL, Label, 256, 504, 289, 25, "Times New Roman", 21, Bold, Silver, Navy, Centre},
+    {Control::wwwL, Label, 576, 16, 185, 41, "Times New Roman", 15, Regular, White, {}, Centre},
+    {Control::resetB, Button, 632, 336, 115, 17, "Arial", 11, Regular, Gray, {}, Centre},
+    {Control::AufgabeB, Button, 40, 120, 721, 33, nullptr, 13, Regular, {}, {}, Centre},
+    {Control::EingabeE, Edit, 72, 296, 681, 33, "Verdana", 15, Regular, Black, {}, Left},
+    {Control::EndeB, Button, 560, 472, 185, 57, nullptr, 13, Regular, {}, {}, Centre},
+    {Control::TestB, Button, 56, 432, 185, 57, nullptr, 13, Regular, {}, {}, Centre},
+    {Control::HilfeMemo, Memo, 80, 104, 641, 321, "Times New Roman", 16, Regular, Black, Fuchsia,
+     Left},
+    {Control::HilfeB, Button, 560, 432, 185, 33, nullptr, 13, Regular, {}, {}, Centre},
+    {Control::ModusB, Button, 56, 496, 185, 33, nullptr, 13, Regular, {}, {}, Centre},
+    {Control::ExitMemo, Memo, 40, 104, 721, 305, "Times New Roman", 27, Bold, Black, Red, Centre},
+    {Control::WidmungsMemo, Memo, 40, 104, 721, 321, "Times New Roman", 21, Bold | Italic, Navy,
+     Lime, Centre},
+}};
+
+// The order of the Tab key.
+inline constexpr std::array<Control, 10> TabOrder = {
+    Control::AufgabeB,     Control::EingabeE, Control::EndeB,  Control::TestB,
+    Control::HilfeMemo,    Control::HilfeB,   Control::ModusB, Control::ExitMemo,
+    Control::WidmungsMemo, Control::resetB,
+};
+
+}  // namespace quadrel::layout

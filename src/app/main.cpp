@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "app/binom_form.h"
+#include "app/fonts.h"
+#include "game/texts.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(quadrel::text::ApplicationName.data()));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quadrel"));
+  quadrel::InstallFontSubstitutes();
+  quadrel::TBinomF BinomF;
+  BinomF.show();
+  BinomF.activateWindow();
+  return QApplication::exec();
+}

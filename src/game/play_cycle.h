@@ -1,0 +1,54 @@
+// One task from start to end: new task, answer, verdict, and the mode switch between tasks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/window_operations.h"
+#include "task/random.h"
+#include "task/task.h"
+
+namespace quadrel {
+
+class PlayCycle {
+ public:
+  // The state of a new start: no task, no points, level 0, mode "Multiplizieren".
+  PlayCycle(WindowOperations& window, Random random);
+
+  // The handlers of the three play buttons. A click that arrives while one of them runs (task
+  // generation and normalisation let the window dispatch events) is dropped.
+  void AufgabeBClick();
+  void TestBClick();
+  void ModusBClick();
+
+  std::int32_t Score() const { return score_; }
+  std::uint8_t Level() const { return level_; }
+  bool Mode() const { return mode_; }  // false "Multiplizieren", true "Faktorisieren"
+  const Task& CurrentTask() const { return task_; }
+  const std::string& NormalizedInput() const { return normalizedInput_; }
+  const std::string& SolutionText() const { return solutionText_; }
+  const std::string& IntermediateText() const { return intermediateText_; }
+  bool Running() const { return running_; }
+
+ private:
+  void ShowFinalResult();
+  void ShowIntermediateResult();
+  void ShowWrongAnswer();
+  void ReopenForNextTask();
+  void UpdateLevel();
+  void EndGame();
+  void ShowModeCaption();
+
+  WindowOperations& window_;
+  Random random_;
+  std::int32_t score_ = 0;
+  std::uint8_t level_ = 0;
+  bool mode_ = false;
+  Task task_;
+  std::string normalizedInput_;
+  std::string solutionText_;
+  std::string intermediateText_;
+  bool running_ = false;
+};
+
+}  // namespace quadrel

@@ -1,0 +1,55 @@
+// The only way the game reaches the window: a handful of operations on named controls.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/colour.h"
+
+namespace quadrel {
+
+// The controls of the main window, in the order the window creates them.
+enum class Control {
+  TitelL,
+  AufgabeB,
+  EingabeE,
+  ZwischenL,
+  MeldungL,
+  EndeB,
+  PunkteTL,
+  PunkteZL,
+  AufgabeL,
+  TestB,
+  GleichL,
+  VersionL,
+  HilfeMemo,
+  HilfeB,
+  ModusB,
+  LevelL,
+  ExitMemo,
+  WidmungsMemo,
+  wwwL,
+  resetB,
+};
+
+// The two system sounds: a recognised result, and a wrong answer or refused character.
+enum class Sound { MB_OK, MB_ICONERROR };
+
+class WindowOperations {
+ public:
+  virtual ~WindowOperations() = default;
+  // The caption of a label or button, or the text of the edit field; "\r" breaks a label's
+  // line. Writing the edit field raises its change event as typing does.
+  virtual void ShowText(Control control, std::string_view text) = 0;
+  virtual std::string InputText() = 0;  // the edit field's current text
+  virtual void SetFontColour(Control label, Colour colour) = 0;
+  virtual void EnableControl(Control control, bool enabled) = 0;
+  virtual void MarkDefault(Control button, bool isDefault) = 0;  // the button Enter triggers
+  virtual void MakeReadOnly(Control edit, bool readOnly) = 0;
+  virtual void SetShown(Control control, bool shown) = 0;
+  virtual void MoveFocus(Control control) = 0;
+  virtual void SelectWholeText(Control edit) = 0;
+  virtual void SoundBeep(Sound sound) = 0;  // never blocks
+};
+
+}  // namespace quadrel
