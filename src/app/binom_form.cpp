@@ -315,7 +315,10 @@ void TBinomF::MoveFocus(Control control) { Widget(control)->setFocus(Qt::OtherFo
 
 void TBinomF::SelectWholeText(Control edit) { static_cast<QLineEdit*>(Widget(edit))->selectAll(); }
 
-void TBinomF::SoundBeep(Sound sound) { PlaySystemSound(sound); }
+void TBinomF::SoundBeep(Sound sound) {
+  PlaySystemSound(sound);
+  emit SoundPlayed(sound);
+}
 
 QPushButton* TBinomF::Button(Control control) const {
   return static_cast<QPushButton*>(Widget(control));

@@ -51,6 +51,9 @@ class TBinomF : public QWidget, public WindowOperations {
   void FormActivate();
   void resetBClick();
 
+ signals:
+  void SoundPlayed(quadrel::Sound sound);  // each system sound, as it is asked for
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;

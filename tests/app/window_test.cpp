@@ -1,0 +1,500 @@
+// The real main window, driven through its widgets with keys and clicks.
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "app/fonts.h"
+#include "game/score.h"
+#include "task/yield.h"
+#include "window_driver.h"
+
+using namespace quadrel;
+using namespace quadrel::testing;
+
+Q_DECLARE_METATYPE(quadrel::Sound)
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TBinomF> window;
+  std::unique_ptr<QSignalSpy> sounds;
+
+  template <typename T = QWidget>
+  T* W(const char* name) {
+    return Find<T>(*window, name);
+  }
+  QString Text(const char* name) {
+    QWidget* w = W(name);
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    return qobject_cast<QTextEdit*>(w)->toPlainText();
+  }
+  QColor FontColour(const char* name) { return W(name)->palette().color(QPalette::WindowText); }
+  QList<Sound> Sounds() {
+    QList<Sound> all;
+    for (const QList<QVariant>& call : *sounds) all << call.at(0).value<Sound>();
+    sounds->clear();
+    return all;
+  }
+  void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+
+ private slots:
+  void initTestCase() {
+    qRegisterMetaType<Sound>();
+    InstallFontSubstitutes();
+  }
+
+  void init() {
+    window = std::make_unique<TBinomF>(Random(77));
+    sounds = std::make_unique<QSignalSpy>(window.get(), &TBinomF::SoundPlayed);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  void cleanup() {
+    sounds.reset();
+    window.reset();
+  }
+
+  void startUpState() {
+    QCOMPARE(window->windowTitle(), U("Quadrel²"));
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(4, 7));
+    QCOMPARE(window->frameGeometry().size(), QSize(779, 573));
+    QCOMPARE(Text("TitelL"), U("Quadrel²"));
+    QCOMPARE(Text("VersionL"), U("version 2.1\nRovanta vi/mmviii"));
+    QVERIFY(Text("wwwL").startsWith(U("Freeware-Adresse:\n")));
+    QCOMPARE(Text("PunkteTL"), U("Punkte"));
+    QCOMPARE(Text("PunkteZL"), U("0"));
+    QCOMPARE(Text("LevelL"), U("Einstiegsniveau"));
+    QCOMPARE(Text("ModusB"), U("&Modus: Multiplizieren"));
+    QCOMPARE(Text("HilfeB"), U("&Doku-Text"));
+    QCOMPARE(Text("AufgabeB"), U("neue &Aufgabe?"));
+    QCOMPARE(Text("TestB"), U("&Teste die Eingabe"));
+    QCOMPARE(Text("EndeB"), U("Programm-&Ende"));
+    QCOMPARE(Text("resetB"), U("Eingabe löschen"));
+    QCOMPARE(Text("GleichL"), U("="));
+    for (const char* empty : {"ZwischenL", "MeldungL", "AufgabeL", "EingabeE"}) {
+      QVERIFY2(Text(empty).isEmpty(), empty);
+    }
+    QCOMPARE(Text("ExitMemo").split(u'\n').size(), 9);
+    QCOMPARE(Text("ExitMemo").split(u'\n').at(1), U("W a h n s i n n !"));
+    QCOMPARE(Text("WidmungsMemo").split(u'\n').size(), 13);
+    QVERIFY(W<QLineEdit>("EingabeE")->isReadOnly());
+    QVERIFY(!W("TestB")->isEnabled());
+    QVERIFY(!W("resetB")->isEnabled());
+    QVERIFY(W("AufgabeB")->isEnabled());
+    for (const char* hidden : {"HilfeMemo", "ExitMemo", "WidmungsMemo"}) {
+      QVERIFY2(!W(hidden)->isVisible(), hidden);
+    }
+    QCOMPARE(W<QLineEdit>("EingabeE")->maxLength(), std::numeric_limits<int>::max());
+    // The background is orange once the window has been activated.
+    const QImage image = window->grab().toImage();
+    QCOMPARE(image.pixelColor(10, 100), QColor(255, 128, 0));
+  }
+
+  void controls_data() {
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("style");  // 1 bold, 2 italic
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    const QColor none;
+    const QString serif = "Liberation Serif", sans = "DejaVu Sans";
+    QTest::newRow("TitelL") << QRect(264, 8, 273, 73) << serif << 64 << 2 << QColor(0, 0, 255)
+                            << none;
+    QTest::newRow("ZwischenL") << QRect(48, 240, 713, 25) << sans << 13 << 0
+                               << QColor(255, 255, 255) << none;
+    QTest::newRow("MeldungL") << QRect(56, 368, 697, 25) << sans << 13 << 0 << none << none;
+    QTest::newRow("PunkteTL") << QRect(320, 417, 153, 32) << serif << 32 << 1 << QColor(128, 0, 128)
+                              << none;
+    QTest::newRow("PunkteZL") << QRect(320, 456, 153, 33) << serif << 32 << 1 << QColor(128, 0, 128)
+                              << none;
+    QTest::newRow("AufgabeL") << QRect(48, 184, 713, 33) << sans << 13 << 1 << QColor(255, 255, 0)
+                              << none;
+    QTest::newRow("GleichL") << QRect(48, 297, 25, 33) << serif << 24 << 1 << QColor(0, 0, 0)
+                             << QColor(255, 255, 255);
+    QTest::newRow("VersionL") << QRect(40, 16, 129, 41) << serif << 15 << 0 << QColor(255, 255, 255)
+                              << none;
+    QTest::newRow("LevelL") << QRect(256, 504, 289, 25) << serif << 21 << 1 << QColor(192, 192, 192)
+                            << QColor(0, 0, 128);
+    QTest::newRow("wwwL") << QRect(576, 16, 185, 41) << serif << 15 << 0 << QColor(255, 255, 255)
+                          << none;
+    QTest::newRow("resetB") << QRect(632, 336, 115, 17) << "Liberation Sans" << 11 << 0
+                            << QColor(128, 128, 128) << none;
+    QTest::newRow("AufgabeB") << QRect(40, 120, 721, 33) << sans << 13 << 0 << none << none;
+    QTest::newRow("EingabeE") << QRect(72, 296, 681, 33) << sans << 15 << 0 << QColor(0, 0, 0)
+                              << none;
+    QTest::newRow("EndeB") << QRect(560, 472, 185, 57) << sans << 13 << 0 << none << none;
+    QTest::newRow("TestB") << QRect(56, 432, 185, 57) << sans << 13 << 0 << none << none;
+    QTest::newRow("HilfeMemo") << QRect(80, 104, 641, 321) << serif << 16 << 0 << QColor(0, 0, 0)
+                               << QColor(255, 0, 255);
+    QTest::newRow("HilfeB") << QRect(560, 432, 185, 33) << sans << 13 << 0 << none << none;
+    QTest::newRow("ModusB") << QRect(56, 496, 185, 33) << sans << 13 << 0 << none << none;
+    QTest::newRow("ExitMemo") << QRect(40, 104, 721, 305) << serif << 27 << 1 << QColor(0, 0, 0)
+                              << QColor(255, 0, 0);
+    QTest::newRow("WidmungsMemo") << QRect(40, 104, 721, 321) << serif << 21 << 3
+                                  << QColor(0, 0, 128) << QColor(0, 255, 0);
+  }
+
+  void controls() {
+    QFETCH(QRect, geometry);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(int, style);
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QWidget* w = W(QTest::currentDataTag());
+    QCOMPARE(w->geometry(), geometry);
+    const QFontInfo font(w->font());
+    QCOMPARE(font.family(), family);
+    QCOMPARE(w->font().pixelSize(), pixels);
+    QCOMPARE(font.bold(), (style & 1) != 0);
+    QCOMPARE(font.italic(), (style & 2) != 0);
+    const bool memoOrEdit = qobject_cast<QTextEdit*>(w) || qobject_cast<QLineEdit*>(w);
+    if (colour.isValid()) {
+      const QPalette::ColorRole role = memoOrEdit                      ? QPalette::Text
+                                       : qobject_cast<QPushButton*>(w) ? QPalette::ButtonText
+                                                                       : QPalette::WindowText;
+      QCOMPARE(w->palette().color(role), colour);
+    }
+    if (background.isValid()) {
+      QCOMPARE(w->palette().color(memoOrEdit ? QPalette::Base : QPalette::Window), background);
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      QCOMPARE(label->wordWrap(), false);
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+  }
+
+  void stackingAndTabOrder() {
+    // A later control lies in front of an earlier one; every label lies behind them all.
+    const QObjectList children = window->children();
+    const auto at = [&](const char* name) { return children.indexOf(W(name)); };
+    QVERIFY(at("wwwL") < at("resetB"));
+    const char* const front[] = {"resetB",    "AufgabeB", "EingabeE", "EndeB",    "TestB",
+                                 "HilfeMemo", "HilfeB",   "ModusB",   "ExitMemo", "WidmungsMemo"};
+    for (std::size_t i = 1; i < std::size(front); ++i) QVERIFY(at(front[i - 1]) < at(front[i]));
+
+    const char* const order[] = {"AufgabeB", "EingabeE", "EndeB",    "TestB",        "HilfeMemo",
+                                 "HilfeB",   "ModusB",   "ExitMemo", "WidmungsMemo", "resetB"};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+      QWidget* next = W(order[i - 1])->nextInFocusChain();
+      while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+      QCOMPARE(next->objectName(), QString::fromLatin1(order[i]));
+    }
+    // Tab skips the disabled test button and the hidden text boxes.
+    W("EndeB")->setFocus();
+    QTest::keyClick(W("EndeB"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), W("HilfeB"));
+  }
+
+  void enterStartsATaskAndTestsTheAnswer() {
+    QCOMPARE(QApplication::focusWidget(), W("AufgabeB"));
+    Enter();
+    QVERIFY(!W("AufgabeB")->isEnabled());
+    QVERIFY(!W("ModusB")->isEnabled());
+    QVERIFY(W("TestB")->isEnabled());
+    QVERIFY(W("resetB")->isEnabled());
+    auto* edit = W<QLineEdit>("EingabeE");
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->text(), U("Eingabe?"));
+    QCOMPARE(edit->selectedText(), U("Eingabe?"));
+    QVERIFY(!edit->isReadOnly());
+    QCOMPARE(Text("MeldungL"), U("Eingabe von ^ für \"hoch\"; Zahlen immer als erster Faktor"));
+    QCOMPARE(FontColour("MeldungL"), QColor(0, 0, 255));
+    QCOMPARE(Text("AufgabeL"), QString::fromStdString(window->Game().CurrentTask().TaskText));
+    QCOMPARE(Text("ZwischenL"), U("Multipliziere aus!"));
+
+    // Enter with the placeholder unchanged does nothing at all.
+    Enter();
+    QVERIFY(Sounds().isEmpty());
+    QVERIFY(!edit->isReadOnly());
+    QCOMPARE(Text("PunkteZL"), U("0"));
+    QCOMPARE(FontColour("PunkteZL"), QColor(128, 0, 128));
+
+    // The first key replaces the selected placeholder; Enter judges the answer.
+    TypeAndEnter(*window, SolutionOf(*window));
+    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_OK});
+    QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
+    QCOMPARE(FontColour("MeldungL"), QColor(62, 224, 0));
+    QCOMPARE(Text("ZwischenL"), QString::fromStdString("= " + SolutionOf(*window)));
+    QCOMPARE(Text("PunkteZL"), QString::number(window->Game().Score()));
+    QCOMPARE(FontColour("PunkteTL"), QColor(62, 224, 0));
+    QVERIFY(edit->isReadOnly());
+    QVERIFY(!W("TestB")->isEnabled());
+    // The focus stayed in the field, so the next Enter opens the next task.
+    Enter();
+    QVERIFY(W("TestB")->isEnabled());
+  }
+
+  void emptyAnswerIsWrong() {
+    W<QPushButton>("AufgabeB")->click();
+    W<QPushButton>("resetB")->click();
+    QCOMPARE(Text("EingabeE"), QString());
+    QVERIFY(Sounds().isEmpty());  // clearing beeps nothing
+    QTest::mouseClick(W("TestB"), Qt::LeftButton);
+    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
+    QCOMPARE(Text("MeldungL"), U("Lösung wird als falsch angesehen!"));
+    QCOMPARE(FontColour("MeldungL"), QColor(255, 0, 0));
+    QCOMPARE(FontColour("PunkteZL"), QColor(255, 0, 0));
+    QCOMPARE(Text("ZwischenL"), QString::fromStdString("= " + SolutionOf(*window)));
+    // Tested by mouse: the focus leaves the disabled test button for the default button.
+    QCOMPARE(QApplication::focusWidget(), W("AufgabeB"));
+    Enter();
+    QVERIFY(W("TestB")->isEnabled());
+  }
+
+  void intermediateThenFinal() {
+    // A task with a prefactor: play until level 4, where the prefactor is at least 2.
+    while (window->Game().Level() < 4) {
+      Enter();
+      W<QLineEdit>("EingabeE")->setText(QString::fromStdString(SolutionOf(*window)));
+      Enter();
+    }
+    Enter();
+    QVERIFY(Text("ZwischenL").endsWith(U(" (Zwischenergebnis-Eingabe ist erlaubt)")));
+    Sounds();
+    const std::int32_t before = window->Game().Score();
+    TypeAndEnter(*window, IntermediateOf(*window));
+    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_OK});
+    QCOMPARE(Text("MeldungL"), U("Zwischenergebnis o.k., bitte weiter...!"));
+    QCOMPARE(FontColour("MeldungL"), QColor(0, 255, 0));
+    QVERIFY(Text("ZwischenL").startsWith(U("= ")));
+    QCOMPARE(Text("EingabeE"), U("Eingabe?"));
+    QCOMPARE(W<QLineEdit>("EingabeE")->selectedText(), U("Eingabe?"));
+    QCOMPARE(window->Game().Score(), before);
+    QVERIFY(W("TestB")->isEnabled());
+    TypeAndEnter(*window, SolutionOf(*window));
+    QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
+    QVERIFY(window->Game().Score() > before);
+  }
+
+  void modeSwitch() {
+    QTest::mouseClick(W("ModusB"), Qt::LeftButton);
+    QCOMPARE(Text("ModusB"), U("&Modus: Faktorisieren"));
+    QCOMPARE(QApplication::focusWidget(), W("AufgabeB"));
+    Enter();
+    QCOMPARE(Text("ZwischenL"), U("Faktorisiere so weit wie sinnvoll!"));
+    QVERIFY(window->Game().CurrentTask().Mode);
+    TypeAndEnter(*window, SolutionOf(*window));
+    QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
+    QTest::mouseClick(W("ModusB"), Qt::LeftButton);
+    QCOMPARE(Text("ModusB"), U("&Modus: Multiplizieren"));
+    // The last task and verdict stay on screen.
+    QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
+  }
+
+  void altShortcuts() {
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(Text("ModusB"), U("&Modus: Faktorisieren"));
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(W("TestB")->isEnabled());
+    // The mode button is disabled while a task is open: Alt+M does nothing.
+    QTest::keyClick(W("EingabeE"), Qt::Key_M, Qt::AltModifier);
+    QTest::qWait(300);
+    QCOMPARE(Text("ModusB"), U("&Modus: Faktorisieren"));
+    QTest::keyClick(W("EingabeE"), Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(Sounds(), QList<Sound>{});  // placeholder unchanged: nothing
+    QTest::keyClick(W("EingabeE"), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(W("HilfeMemo")->isVisible());
+    QTest::keyClick(W("EingabeE"), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(!window->isVisible());
+  }
+
+  void escapeEndsTheProgram_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("input field") << "EingabeE";
+    QTest::newRow("button") << "HilfeB";
+  }
+
+  void escapeEndsTheProgram() {
+    QFETCH(QString, focus);
+    Enter();  // a task is open
+    W(focus.toLatin1().constData())->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+  }
+
+  void enterAndEscapeStayInTextBoxes() {
+    W<QPushButton>("HilfeB")->click();
+    auto* help = W<QTextEdit>("HilfeMemo");
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Return);
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QVERIFY(W("AufgabeB")->isEnabled());
+    QVERIFY(help->isVisible());
+  }
+
+  void characterFilter() {
+    Enter();
+    auto* edit = W<QLineEdit>("EingabeE");
+    QTest::keyClicks(edit, "3a");
+    QCOMPARE(edit->text(), U("3a"));
+    QTest::keyClicks(edit, "?");
+    QCOMPARE(edit->text(), U("3a"));
+    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
+    QTest::keyClicks(edit, U("Xy^²,."));
+    QCOMPARE(edit->text(), U("3aXy^"));
+    QCOMPARE(Sounds().size(), 3);
+
+    // A paste ending in two refused characters costs both; one followed by an accepted one stays.
+    edit->clear();
+    QGuiApplication::clipboard()->setText(U("2a+b?!"));
+    edit->paste();
+    QCOMPARE(edit->text(), U("2a+b"));
+    QCOMPARE(Sounds().size(), 2);
+    QGuiApplication::clipboard()->setText(U("ä:b"));
+    edit->paste();
+    QCOMPARE(edit->text(), U("2a+bä:b"));
+    QVERIFY(Sounds().isEmpty());
+
+    // Typing in front of the placeholder's question mark costs the question mark.
+    edit->setReadOnly(true);
+    edit->setText(U("Eingabe?"));
+    edit->setReadOnly(false);
+    QCOMPARE(edit->text(), U("Eingabe?"));
+    edit->setCursorPosition(7);
+    QTest::keyClicks(edit, "x");
+    QCOMPARE(edit->text(), U("Eingabex"));
+    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
+
+    // A character outside the basic plane goes whole.
+    edit->setText(U("a\U0001F600"));
+    QCOMPARE(edit->text(), U("a"));
+  }
+
+  void millionCharacterPasteIsJudgedWrong() {
+    Enter();
+    auto* edit = W<QLineEdit>("EingabeE");
+    QGuiApplication::clipboard()->setText(QString(1'000'000, u'a') + U("?"));
+    edit->selectAll();
+    edit->paste();
+    QCOMPARE(edit->text().size(), 1'000'000);
+    Sounds();
+    Enter();
+    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
+    QCOMPARE(Text("MeldungL"), U("Lösung wird als falsch angesehen!"));
+  }
+
+  void helpAndDedication() {
+    auto* help = W<QTextEdit>("HilfeMemo");
+    auto* dedication = W<QTextEdit>("WidmungsMemo");
+    QTest::mouseClick(W("HilfeB"), Qt::LeftButton);
+    QVERIFY(help->isVisible());
+    QCOMPARE(Text("HilfeB"), U("&Hilfetext ausblenden"));
+    QCOMPARE(help->toPlainText().split(u'\n').size(), 202);
+    QTest::mouseClick(W("HilfeB"), Qt::LeftButton);
+    QVERIFY(!help->isVisible());
+    QCOMPARE(Text("HilfeB"), U("&Hilfetext"));
+
+    QTest::mouseClick(W("TitelL"), Qt::LeftButton);
+    QVERIFY(dedication->isVisible());
+    // The help button changes its caption although the dedication hides the help text.
+    QTest::mouseClick(W("HilfeB"), Qt::LeftButton);
+    QCOMPARE(Text("HilfeB"), U("&Hilfetext ausblenden"));
+    QTest::mouseClick(dedication->viewport(), Qt::LeftButton);
+    QVERIFY(!dedication->isVisible());
+    QTest::mouseClick(W("TitelL"), Qt::LeftButton);
+    QTest::mouseClick(W("TitelL"), Qt::LeftButton);
+    QVERIFY(!dedication->isVisible());
+
+    // A click into the help text hides it, also during a task, and changes nothing else.
+    Enter();
+    const QString task = Text("AufgabeL");
+    QTest::mouseClick(help->viewport(), Qt::LeftButton);
+    QVERIFY(!help->isVisible());
+    QCOMPARE(Text("HilfeB"), U("&Hilfetext"));
+    QCOMPARE(Text("AufgabeL"), task);
+    QVERIFY(W("TestB")->isEnabled());
+
+    // Clicks on the other labels do nothing.
+    for (const char* label : {"VersionL", "wwwL", "PunkteZL", "LevelL"}) {
+      QTest::mouseClick(W(label), Qt::LeftButton);
+    }
+    QVERIFY(!dedication->isVisible());
+    QVERIFY(!help->isVisible());
+  }
+
+  // Events queued before a handler starts are dispatched during its first yield.
+  void PostClick(const char* name) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QCoreApplication::postEvent(
+          W(name), new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                   Qt::NoModifier));
+    }
+  }
+
+  void clicksDuringAYieldAreDropped() {
+    PostClick("ModusB");
+    PostClick("AufgabeB");
+    W<QPushButton>("AufgabeB")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(Text("ModusB"), U("&Modus: Multiplizieren"));
+    QVERIFY(!window->Game().CurrentTask().Mode);
+    QVERIFY(W("TestB")->isEnabled());
+
+    W<QLineEdit>("EingabeE")->setText(U("a+b"));
+    PostClick("TestB");
+    QCoreApplication::postEvent(W("EingabeE"),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    W<QPushButton>("TestB")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});  // judged once
+    QVERIFY(W("AufgabeB")->isEnabled());
+  }
+
+  void closingDuringAYieldEndsCleanly() {
+    PostClick("EndeB");
+    W<QPushButton>("AufgabeB")->click();
+    QVERIFY(!window->isVisible());
+    QVERIFY(W("TestB")->isEnabled());  // the handler ran to its end
+    QVERIFY(!window->Game().Running());
+  }
+
+  void wholeGameByKeyboard() {
+    bool sawTopLevel = false;
+    int tasks = 0;
+    while (window->Game().Level() <= 7) {
+      QVERIFY(++tasks < 400);
+      Enter();
+      TypeAndEnter(*window, SolutionOf(*window));
+      QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
+      QCOMPARE(Text("LevelL"), QString::fromStdString(LevelName(window->Game().Level())));
+      if (window->Game().Level() == 7) {
+        sawTopLevel = true;
+        QVERIFY(!W("ModusB")->isEnabled());
+        QCOMPARE(Text("ModusB"), U("Modus per Zufall"));
+        QCOMPARE(Text("LevelL"), U("Weltmeisterschaft"));
+      }
+    }
+    QVERIFY(sawTopLevel);
+    QVERIFY(W("ExitMemo")->isVisible());
+    QCOMPARE(Text("LevelL"), U("Niveau: undefiniert"));
+    for (const char* off : {"AufgabeB", "TestB", "ModusB", "resetB"})
+      QVERIFY2(!W(off)->isEnabled(), off);
+    // Help and dedication still work; Enter now ends the program.
+    QTest::mouseClick(W("TitelL"), Qt::LeftButton);
+    QVERIFY(W("WidmungsMemo")->isVisible());
+    QTest::mouseClick(W("TitelL"), Qt::LeftButton);
+    QVERIFY(W("ExitMemo")->isVisible());
+    Enter();
+    QVERIFY(!window->isVisible());
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  WindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
