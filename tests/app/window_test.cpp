@@ -172,6 +172,52 @@ class WindowTest : public QObject {
     }
   }
 
+  void textsFit_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* control, const QString& text) {
+      QTest::addRow("%s %s", control, qPrintable(text)) << QString::fromLatin1(control) << text;
+    };
+    for (const char* name : {"TitelL", "VersionL", "wwwL", "PunkteTL", "GleichL", "AufgabeB",
+                             "TestB", "EndeB", "HilfeB", "resetB"}) {
+      row(name, QString());
+    }
+    for (int level = 0; level <= 8; ++level) {
+      row("LevelL", QString::fromStdString(LevelName(static_cast<std::uint8_t>(level))));
+    }
+    for (const char* caption :
+         {"&Modus: Multiplizieren", "&Modus: Faktorisieren", "Modus per Zufall"}) {
+      row("ModusB", U(caption));
+    }
+    row("HilfeB", U("&Hilfetext ausblenden"));
+    for (const char* message :
+         {"Eingabe von ^ für \"hoch\"; Zahlen immer als erster Faktor",
+          "Lösung wurde als richtig erkannt!", "Zwischenergebnis o.k., bitte weiter...!",
+          "Lösung wird als falsch angesehen!"}) {
+      row("MeldungL", U(message));
+    }
+    row("ZwischenL",
+        U("Faktorisiere so weit wie sinnvoll! (Zwischenergebnis-Eingabe ist erlaubt)"));
+    row("PunkteZL", U("2257"));
+  }
+
+  // Every fixed text fits its control, whatever QT_SCALE_FACTOR the test runs under.
+  void textsFit() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QWidget* w = W(control.toLatin1().constData());
+    if (!text.isEmpty()) {
+      if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
+      if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(text);
+    }
+    const QString shown = Text(control.toLatin1().constData()).remove(u'&');
+    const QFontMetrics metrics(w->font());
+    const int margin = qobject_cast<QPushButton*>(w) ? 8 : 0;
+    for (const QString& line : shown.split(u'\n')) {
+      QVERIFY2(metrics.horizontalAdvance(line) + margin <= w->width(), qPrintable(line));
+    }
+  }
+
   void stackingAndTabOrder() {
     // A later control lies in front of an earlier one; every label lies behind them all.
     const QObjectList children = window->children();
