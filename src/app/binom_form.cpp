@@ -7,9 +7,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/layout.h"
@@ -34,6 +37,17 @@ QString Lines(const std::array<std::string_view, N>& lines) {
   QStringList joined;
   for (std::string_view line : lines) joined << Q(line);
   return joined.join(u'\n');
+}
+
+// Lines of a text box at the classic line height of its font (1.15 em), so the dedication's
+// thirteen lines fit their box as they do with the original fonts.
+void SetLines(QTextEdit* memo, const QString& text) {
+  memo->setPlainText(text);
+  QTextBlockFormat format;
+  format.setLineHeight(std::round(memo->font().pixelSize() * 1.15), QTextBlockFormat::FixedHeight);
+  QTextCursor cursor(memo->document());
+  cursor.select(QTextCursor::Document);
+  cursor.mergeBlockFormat(format);
 }
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
@@ -88,6 +102,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
       memo->setTabChangesFocus(true);
       memo->setLineWrapMode(QTextEdit::WidgetWidth);
       memo->document()->setDefaultTextOption(QTextOption(horizontal));
+      memo->document()->setDocumentMargin(2);
       memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       if (look.fontColour) SetColour(memo, QPalette::Text, *look.fontColour);
       if (look.background) SetColour(memo, QPalette::Base, *look.background);
@@ -199,9 +214,9 @@ void TBinomF::FormCreate() {
   ShowText(Control::VersionL, text::Version);
   ShowText(Control::wwwL, text::WebAddress);
   ExitMemo->hide();
-  ExitMemo->setPlainText(Lines(text::ClosingLines));
+  SetLines(ExitMemo, Lines(text::ClosingLines));
   WidmungsMemo->hide();
-  WidmungsMemo->setPlainText(Lines(text::DedicationLines));
+  SetLines(WidmungsMemo, Lines(text::DedicationLines));
   // The help text is long and hidden at start; it is filled when first shown.
   HilfeMemo->hide();
   ShowText(Control::ModusB, text::MultiplyModeCaption);
@@ -274,7 +289,7 @@ void TBinomF::ShowText(Control control, std::string_view text) {
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->setText(Q(text));
   } else if (auto* memo = qobject_cast<QTextEdit*>(widget)) {
-    memo->setPlainText(Q(text));
+    SetLines(memo, Q(text));
   }
 }
 
@@ -305,7 +320,7 @@ void TBinomF::MakeReadOnly(Control edit, bool readOnly) {
 
 void TBinomF::SetShown(Control control, bool shown) {
   if (control == Control::HilfeMemo && shown && !helpFilled_) {
-    HilfeMemo->setPlainText(Lines(text::HelpLines));
+    SetLines(HilfeMemo, Lines(text::HelpLines));
     helpFilled_ = true;
   }
   Widget(control)->setVisible(shown);

@@ -218,6 +218,16 @@ class WindowTest : public QObject {
     }
   }
 
+  // The closing text and the dedication have no scroll bars: every line must be in view.
+  void textBoxesShowEveryLine() {
+    for (const char* name : {"ExitMemo", "WidmungsMemo"}) {
+      auto* memo = W<QTextEdit>(name);
+      memo->show();
+      QVERIFY2(memo->document()->size().height() <= memo->viewport()->height(), name);
+      memo->hide();
+    }
+  }
+
   void stackingAndTabOrder() {
     // A later control lies in front of an earlier one; every label lies behind them all.
     const QObjectList children = window->children();
