@@ -117,7 +117,9 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
 
 // Long loops of task generation and normalisation call this once per pass; it keeps the
 // window painting and taking input.
-void DispatchPendingEvents() { QCoreApplication::processEvents(); }
+void DispatchPendingEvents() {
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
+}
 
 }  // namespace
 
@@ -133,8 +135,6 @@ TBinomF::TBinomF(Random random) : seed_(random) {
   resize(layout::OuterWidth, layout::OuterHeight);
   FormCreate();
 }
-
-TBinomF::~TBinomF() { SetYieldHook(nullptr); }
 
 void TBinomF::CreateControls() {
   static constexpr const char* names[] = {

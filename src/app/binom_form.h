@@ -22,7 +22,6 @@ class TBinomF : public QWidget, public WindowOperations {
 
  public:
   explicit TBinomF(Random random = Random::FromClock());
-  ~TBinomF() override;
 
   const PlayCycle& Game() const { return *cycle_; }
   QWidget* Widget(Control control) const { return controls_[static_cast<int>(control)]; }
