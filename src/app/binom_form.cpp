@@ -115,6 +115,33 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
   return widget;
 }
 
+const layout::ControlLook& LookOf(Control control) {
+  return *std::find_if(
+      layout::Controls.begin(), layout::Controls.end(),
+      [control](const layout::ControlLook& look) { return look.control == control; });
+}
+
+// A label keeps its font unless its text is wider than the label, as the longest tasks and
+// solutions of the top levels are: then the font shrinks until the whole text shows.
+void FitFontToWidth(QLabel* label, const layout::ControlLook& look) {
+  constexpr int SmallestPixelHeight = 7;
+  const QStringList lines = label->text().split(u'\n');
+  const auto widest = [&lines](const QFont& font) {
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+  };
+  QFont font = FontOf(look);
+  if (const int width = widest(font); width > look.width) {
+    font.setPixelSize(std::max(SmallestPixelHeight, look.pixelHeight * look.width / width));
+    while (font.pixelSize() > SmallestPixelHeight && widest(font) > look.width) {
+      font.setPixelSize(font.pixelSize() - 1);
+    }
+  }
+  if (font != label->font()) label->setFont(font);
+}
+
 // Long loops of task generation and normalisation call this once per pass; it keeps the
 // window painting and taking input.
 void DispatchPendingEvents() {
@@ -284,6 +311,7 @@ void TBinomF::ShowText(Control control, std::string_view text) {
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.
     label->setText(Q(text).replace(u'\r', u'\n'));
+    FitFontToWidth(label, LookOf(control));
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(Q(text));
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

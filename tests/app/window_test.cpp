@@ -228,6 +228,23 @@ class WindowTest : public QObject {
     }
   }
 
+  // The longest tasks and solutions of the top levels are wider than their line.
+  void longTextsShrinkUntilWhole() {
+    const std::string task =
+        "7 b^8 c^6 e^7 h^26 u^14   -  210 b^8 c^6 d^8 e^7 f^10 h^13 q^8 u^7   +  63 b^8 c^6 "
+        "d^16 e^7 f^20 q^16 ";
+    for (const Control control : {Control::AufgabeL, Control::ZwischenL}) {
+      QWidget* label = window->Widget(control);
+      const int pixels = label->font().pixelSize();
+      window->ShowText(control, task);
+      QVERIFY(label->font().pixelSize() < pixels);
+      QVERIFY(QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(task)) <=
+              label->width());
+      window->ShowText(control, "(  w  + 1  )^2");
+      QCOMPARE(label->font().pixelSize(), pixels);
+    }
+  }
+
   void stackingAndTabOrder() {
     // A later control lies in front of an earlier one; every label lies behind them all.
     const QObjectList children = window->children();
