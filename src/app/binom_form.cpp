@@ -1,5 +1,6 @@
 #include "app/binom_form.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -149,6 +150,16 @@ void DispatchPendingEvents() {
 }
 
 }  // namespace
+
+void InstallAccessibleWindowRole() {
+  // A plain QWidget is exposed as a filler; the main window is a frame.
+  QAccessible::installFactory(
+      [](const QString& className, QObject* object) -> QAccessibleInterface* {
+        if (className != QLatin1String("quadrel::TBinomF") || !object->isWidgetType())
+          return nullptr;
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+      });
+}
 
 TBinomF::TBinomF(Random random) : seed_(random) {
   setObjectName(QStringLiteral("BinomF"));

@@ -17,6 +17,9 @@ class QTextEdit;
 
 namespace quadrel {
 
+// Lets screen readers announce the main window as a window with its title.
+void InstallAccessibleWindowRole();
+
 class TBinomF : public QWidget, public WindowOperations {
   Q_OBJECT
 

@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QString::fromUtf8(quadrel::text::ApplicationName.data()));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quadrel"));
   quadrel::InstallFontSubstitutes();
+  quadrel::InstallAccessibleWindowRole();
   quadrel::TBinomF BinomF;
   BinomF.show();
   BinomF.activateWindow();

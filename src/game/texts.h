@@ -15,7 +15,7 @@ inline constexpr std::string_view WebAddress = "Freeware-Adresse:\rwww.example.o
 inline constexpr std::string_view PointsWord = "Punkte";
 inline constexpr std::string_view Equals = "=";
 inline constexpr std::string_view InputName = "Eingabe";  // what a screen reader calls the field
-inline constexpr std::string_view HelpName = "Doku-Text";
+inline constexpr std::string_view HelpName = "Hilfetext";
 inline constexpr std::string_view ClosingName = "Spielende";
 inline constexpr std::string_view DedicationName = "Widmung";
 inline constexpr std::string_view NewTaskCaption = "neue &Aufgabe?";

@@ -1,0 +1,101 @@
+#!/bin/bash
+# Runs check_accessibility.py against the real program with everything a screen reader would
+# have: its own X server (xvfb-run -a), its own D-Bus session and the AT-SPI bus on it. Nothing
+# it starts outlives it, whether the check passes, fails or is interrupted.
+# Usage: run.sh PATH/TO/quadrel
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+launcher=/usr/libexec/at-spi-bus-launcher
+python=/usr/bin/python3
+limit=75  # seconds for the whole run; the check's own waits add up to well below
+
+fail() {
+  echo "accessibility: $*" >&2
+  exit 1
+}
+
+if [[ ${1-} == --in-session ]]; then
+  # Second stage, inside the private D-Bus session and X server.
+  program=$2
+  "$launcher" --launch-immediately &
+  launcher_pid=$!
+  trap 'kill -TERM "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true' EXIT
+  # Qt asks the session bus for org.a11y.Bus to find the AT-SPI bus; wait until it is there.
+  for try in $(seq 50); do
+    reply=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>&1 || true)
+    [[ $reply == *"boolean true"* ]] && break
+    kill -0 "$launcher_pid" 2>/dev/null || fail "the AT-SPI bus launcher died at start"
+    [[ $try -lt 50 ]] || fail "the AT-SPI bus launcher did not take org.a11y.Bus within 5 s: $reply"
+    sleep 0.1
+  done
+  "$python" "$here/check_accessibility.py" "$program"
+  exit
+fi
+
+[[ $# -eq 1 && -x $1 ]] || fail "usage: run.sh PATH/TO/quadrel (an executable)"
+for tool in xvfb-run xauth dbus-run-session dbus-send timeout "$launcher" "$python"; do
+  command -v "$tool" >/dev/null ||
+    fail "$tool is missing (Debian packages xvfb, xauth, dbus, at-spi2-core, python3)"
+done
+"$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (Debian package python3-pyatspi)"
+
+# True while a process of group $1 still runs; zombies left for init to reap do not count.
+group_alive() {
+  local stat line state pgrp
+  for stat in /proc/[0-9]*/stat; do
+    read -r line <"$stat" 2>/dev/null || continue
+    read -r state _ pgrp _ <<<"${line##*) }"
+    [[ $pgrp == "$1" && $state != Z ]] && return 0
+  done
+  return 1
+}
+
+# Ends what is left of process group $1: TERM, then KILL after three seconds.
+stop_group() {
+  group_alive "$1" || return 0
+  kill -TERM -- "-$1" 2>/dev/null || true
+  for _ in $(seq 30); do
+    group_alive "$1" || return 0
+    sleep 0.1
+  done
+  kill -KILL -- "-$1" 2>/dev/null || true
+  while group_alive "$1"; do sleep 0.1; done
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quadrel-a11y.XXXXXX")
+group=
+cleanup() {
+  local status=$?
+  [[ -z $group ]] || stop_group "$group"
+  if [[ $status -ne 0 && -s $work/xvfb.log ]]; then
+    echo "accessibility: X server log:" >&2
+    cat "$work/xvfb.log" >&2
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# xvfb-run keeps its Xauthority in a directory of its own under TMPDIR and leaves it behind when
+# it is killed; under $work it goes with the rest.
+export TMPDIR=$work
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+# timeout leads a process group of its own that holds everything started below: the session
+# bus, the X server, the bus launcher with its bus and registry, the program. When time is up
+# timeout signals that group; cleanup ends whatever of it is still there. Parallel runs search
+# for a free display from different numbers.
+timeout -k 5 "$limit" dbus-run-session -- \
+  xvfb-run -a -n $((100 + $$ % 400)) -e "$work/xvfb.log" -s "-screen 0 1024x768x24 -nolisten tcp" \
+  "$BASH" "$here/run.sh" --in-session "$1" &
+group=$!
+status=0
+wait "$group" || status=$?
+[[ $status -ne 124 ]] || fail "gave up after $limit s"
+exit "$status"
