@@ -13,14 +13,17 @@ using Clock = std::chrono::steady_clock;
 // and the rest must cost next to nothing.
 constexpr auto kBurstGap = std::chrono::milliseconds(100);
 
-bool StartedRecently(Sound sound) {
-  static std::atomic<Clock::time_point> quietUntil[] = {Clock::time_point::min(),
-                                                        Clock::time_point::min()};
-  auto& until = quietUntil[static_cast<std::size_t>(sound)];
-  const auto now = Clock::now();
-  if (now < until.load(std::memory_order_relaxed)) return true;
-  until.store(now + kBurstGap, std::memory_order_relaxed);
-  return false;
+std::atomic<Clock::time_point> quietUntil[] = {Clock::time_point::min(), Clock::time_point::min()};
+
+bool PlayedRecently(Sound sound) {
+  return Clock::now() < quietUntil[static_cast<std::size_t>(sound)].load(std::memory_order_relaxed);
+}
+
+// Counted from the end of the call: a slow audio back end must not turn a burst into one
+// blocking call per character.
+void MarkPlayed(Sound sound) {
+  quietUntil[static_cast<std::size_t>(sound)].store(Clock::now() + kBurstGap,
+                                                    std::memory_order_relaxed);
 }
 
 // Decided before the platform headers come in: <windows.h> defines MB_OK and MB_ICONERROR as
@@ -37,8 +40,9 @@ constexpr bool IsError(Sound sound) { return sound == Sound::MB_ICONERROR; }
 namespace quadrel {
 
 void PlaySystemSound(Sound sound) {
-  if (StartedRecently(sound)) return;
+  if (PlayedRecently(sound)) return;
   MessageBeep(IsError(sound) ? MB_ICONERROR : MB_OK);
+  MarkPlayed(sound);
 }
 
 }  // namespace quadrel
@@ -82,12 +86,13 @@ ca_context* Context() {
 }  // namespace
 
 void PlaySystemSound(Sound sound) {
-  if (StartedRecently(sound)) return;
+  if (PlayedRecently(sound)) return;
   ca_context* context = Context();
   if (context == nullptr) return;
   // An error only means there is nothing to play on; the caller is not interested.
   ca_context_play(context, 0, CA_PROP_EVENT_ID, IsError(sound) ? "dialog-error" : "complete",
                   nullptr);
+  MarkPlayed(sound);
 }
 
 }  // namespace quadrel
@@ -100,8 +105,9 @@ namespace quadrel {
 
 // Qt knows only one beep, so both sounds are the same here.
 void PlaySystemSound(Sound sound) {
-  if (StartedRecently(sound)) return;
+  if (PlayedRecently(sound)) return;
   QApplication::beep();
+  MarkPlayed(sound);
 }
 
 }  // namespace quadrel
