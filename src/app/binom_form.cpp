@@ -233,16 +233,24 @@ void TBinomF::CreateControls() {
     setTabOrder(Widget(layout::TabOrder[i - 1]), Widget(layout::TabOrder[i]));
   }
 
-  connect(AufgabeB, &QPushButton::clicked, this, &TBinomF::AufgabeBClick);
-  connect(TestB, &QPushButton::clicked, this, &TBinomF::TestBClick);
-  connect(ModusB, &QPushButton::clicked, this, &TBinomF::ModusBClick);
-  connect(HilfeB, &QPushButton::clicked, this, &TBinomF::HilfeBClick);
-  connect(EndeB, &QPushButton::clicked, this, &TBinomF::EndeBClick);
-  connect(resetB, &QPushButton::clicked, this, &TBinomF::resetBClick);
+  OnClick(AufgabeB, &TBinomF::AufgabeBClick);
+  OnClick(TestB, &TBinomF::TestBClick);
+  OnClick(ModusB, &TBinomF::ModusBClick);
+  OnClick(HilfeB, &TBinomF::HilfeBClick);
+  OnClick(EndeB, &TBinomF::EndeBClick);
+  OnClick(resetB, &TBinomF::resetBClick);
   connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::EingabeEChange);
   TitelL->installEventFilter(this);
   HilfeMemo->viewport()->installEventFilter(this);
   WidmungsMemo->viewport()->installEventFilter(this);
+}
+
+void TBinomF::OnClick(QPushButton* button, void (TBinomF::*handler)()) {
+  // An Alt shortcut clicks 100 ms after the key, by which time the button may have been
+  // disabled; a disabled button must never act.
+  connect(button, &QPushButton::clicked, this, [this, button, handler] {
+    if (button->isEnabled()) (this->*handler)();
+  });
 }
 
 void TBinomF::FormCreate() {

@@ -63,6 +63,7 @@ class TBinomF : public QWidget, public WindowOperations {
 
  private:
   void CreateControls();
+  void OnClick(QPushButton* button, void (TBinomF::*handler)());
   void FitFrame();
   QPushButton* Button(Control control) const;
   // Clicks `button` if the pupil could click it: enabled and shown.

@@ -380,6 +380,16 @@ class WindowTest : public QObject {
     QTRY_VERIFY(!window->isVisible());
   }
 
+  // The shortcut's click comes 100 ms late; by then the task has disabled the mode button.
+  void lateShortcutClickOnADisabledButtonDoesNothing() {
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::AltModifier);
+    Enter();
+    QVERIFY(!W("ModusB")->isEnabled());
+    QTest::qWait(300);
+    QCOMPARE(Text("ModusB"), U("&Modus: Multiplizieren"));
+    QVERIFY(!window->Game().Mode());
+  }
+
   void escapeEndsTheProgram_data() {
     QTest::addColumn<QString>("focus");
     QTest::newRow("input field") << "EingabeE";
