@@ -7,10 +7,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextFormat>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -41,7 +40,7 @@ QString Lines(const std::array<std::string_view, N>& lines) {
 }
 
 // Lines of a text box at the classic line height of its font (1.15 em), so the dedication's
-// thirteen lines fit their box as they do with the original fonts.
+// thirteen lines fit their box as they do with the classic Windows fonts.
 void SetLines(QTextEdit* memo, const QString& text) {
   memo->setPlainText(text);
   QTextBlockFormat format;
