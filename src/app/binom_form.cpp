@@ -385,10 +385,8 @@ QPushButton* TBinomF::Button(Control control) const {
   return static_cast<QPushButton*>(Widget(control));
 }
 
-bool TBinomF::Trigger(QPushButton* button) {
-  if (button == nullptr || !button->isEnabled() || !button->isVisible()) return false;
-  button->click();
-  return true;
+void TBinomF::Trigger(QPushButton* button) {
+  if (button != nullptr && button->isEnabled() && button->isVisible()) button->click();
 }
 
 QPushButton* TBinomF::EnabledDefaultButton() const {

@@ -67,7 +67,7 @@ class TBinomF : public QWidget, public WindowOperations {
   void FitFrame();
   QPushButton* Button(Control control) const;
   // Clicks `button` if the pupil could click it: enabled and shown.
-  bool Trigger(QPushButton* button);
+  void Trigger(QPushButton* button);
   QPushButton* EnabledDefaultButton() const;
 
   QLabel* TitelL;

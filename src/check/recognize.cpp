@@ -12,20 +12,6 @@ namespace {
 
 using Candidate = std::function<std::string(const Task&)>;
 
-const std::string& Text(const Task& task, int slot) { return task.MonomialTexts[slot]; }
-
-std::string TwoTermText(const Task& task, int x, int y, char op) {
-  return Text(task, x) + "  " + op + "  " + Text(task, y);
-}
-
-std::string ThreeTermText(const Task& task, int x, int y, int z, char op1, char op2) {
-  return TwoTermText(task, x, y, op1) + "  " + op2 + "  " + Text(task, z);
-}
-
-std::string PairBracketText(const Task& task, int c, int x, int y, char op) {
-  return PrefactorText(task, c) + "(  " + Text(task, x) + " " + op + " " + Text(task, y) + "  )";
-}
-
 std::string TripleBracketText(const Task& task, int c, int x, int y, int z, char op1, char op2) {
   return PrefactorText(task, c) + "(  " + ThreeTermText(task, x, y, z, op1, op2) + "  )";
 }

@@ -144,7 +144,7 @@ void PlayCycle::ReopenForNextTask() {
 
 void PlayCycle::UpdateLevel() {
   level_ = LevelForScore(score_);
-  if (level_ > TopLevel - 1) window_.EnableControl(Control::ModusB, false);
+  if (level_ >= TopLevel) window_.EnableControl(Control::ModusB, false);
   if (level_ > TopLevel) EndGame();
 }
 

@@ -14,20 +14,26 @@ std::string TwoBrackets(const Task& task, int c, int x, int y, int second1, int 
          Text(task, second1) + s2 + Text(task, second2) + "  )";
 }
 
-std::string Sum(const Task& task, int first, char op1, int second, char op2, int third) {
-  const auto separator = [](char op) { return std::string("  ") + op + "  "; };
-  return Text(task, first) + separator(op1) + Text(task, second) + separator(op2) +
-         Text(task, third);
-}
-
 }  // namespace
 
 std::string PrefactorText(const Task& task, int c) {
   return Text(task, c) == "1" ? std::string() : Text(task, c) + "  ";
 }
 
+std::string TwoTermText(const Task& task, int x, int y, char op) {
+  return Text(task, x) + "  " + op + "  " + Text(task, y);
+}
+
+std::string ThreeTermText(const Task& task, int x, int y, int z, char op1, char op2) {
+  return TwoTermText(task, x, y, op1) + "  " + op2 + "  " + Text(task, z);
+}
+
+std::string PairBracketText(const Task& task, int c, int x, int y, char op) {
+  return PrefactorText(task, c) + "(  " + Text(task, x) + " " + op + " " + Text(task, y) + "  )";
+}
+
 std::string SquareBracketText(const Task& task, int c, int x, int y, char op) {
-  return PrefactorText(task, c) + "(  " + Text(task, x) + " " + op + " " + Text(task, y) + "  )^2";
+  return PairBracketText(task, c, x, y, op) + "^2";
 }
 
 std::string ProductBracketText(const Task& task, int c, int x, int y, bool plus) {
@@ -60,14 +66,14 @@ std::string FactoriseTaskText(const Task& task, std::uint8_t level, Random& rand
   const unsigned r = level >= 3 ? random(6) : 0;
   switch (task.FormulaKind) {
     case 1:
-      if (r <= 2) return Sum(task, SlotCA2, '+', Slot2ABC, '+', SlotCB2);
-      if (r <= 4) return Sum(task, Slot2ABC, '+', SlotCA2, '+', SlotCB2);
-      return Sum(task, SlotCA2, '+', SlotCB2, '+', Slot2ABC);
+      if (r <= 2) return ThreeTermText(task, SlotCA2, Slot2ABC, SlotCB2, '+', '+');
+      if (r <= 4) return ThreeTermText(task, Slot2ABC, SlotCA2, SlotCB2, '+', '+');
+      return ThreeTermText(task, SlotCA2, SlotCB2, Slot2ABC, '+', '+');
     case 2:
-      if (r <= 4) return Sum(task, SlotCA2, '-', Slot2ABC, '+', SlotCB2);
-      return Sum(task, SlotCA2, '+', SlotCB2, '-', Slot2ABC);
+      if (r <= 4) return ThreeTermText(task, SlotCA2, Slot2ABC, SlotCB2, '-', '+');
+      return ThreeTermText(task, SlotCA2, SlotCB2, Slot2ABC, '+', '-');
     default:
-      return Text(task, SlotCA2) + "  -  " + Text(task, SlotCB2);
+      return TwoTermText(task, SlotCA2, SlotCB2, '-');
   }
 }
 

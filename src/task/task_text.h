@@ -12,7 +12,13 @@ namespace quadrel {
 // Empty when the text of slot c is exactly "1", so a prefactor of one is never written.
 std::string PrefactorText(const Task& task, int c);
 
-// c(x op y)^2, with op '+' or '-'.
+// The summands x op y (op z), each operator between two blanks on either side.
+std::string TwoTermText(const Task& task, int x, int y, char op);
+std::string ThreeTermText(const Task& task, int x, int y, int z, char op1, char op2);
+
+// c(x op y), with op '+' or '-'.
+std::string PairBracketText(const Task& task, int c, int x, int y, char op);
+// c(x op y)^2.
 std::string SquareBracketText(const Task& task, int c, int x, int y, char op);
 // c(x + y)(x - y) when plus, else c(x - y)(x + y).
 std::string ProductBracketText(const Task& task, int c, int x, int y, bool plus);
