@@ -160,7 +160,7 @@ void InstallAccessibleWindowRole() {
       });
 }
 
-TBinomF::TBinomF(Random random) : seed_(random) {
+TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   setObjectName(QStringLiteral("BinomF"));
   setWindowTitle(Q(text::WindowTitle));
   setAccessibleName(Q(text::WindowTitle));
@@ -253,8 +253,6 @@ void TBinomF::OnClick(QPushButton* button, void (TBinomF::*handler)()) {
 }
 
 void TBinomF::FormCreate() {
-  cycle_ = std::make_unique<PlayCycle>(*this, *seed_);
-  seed_.reset();
   TitelL->setText(Q(text::Title));
   ShowText(Control::VersionL, text::Version);
   ShowText(Control::wwwL, text::WebAddress);
@@ -277,9 +275,9 @@ void TBinomF::FormActivate() {
   setPalette(background);
 }
 
-void TBinomF::AufgabeBClick() { cycle_->AufgabeBClick(); }
-void TBinomF::TestBClick() { cycle_->TestBClick(); }
-void TBinomF::ModusBClick() { cycle_->ModusBClick(); }
+void TBinomF::AufgabeBClick() { cycle_.AufgabeBClick(); }
+void TBinomF::TestBClick() { cycle_.TestBClick(); }
+void TBinomF::ModusBClick() { cycle_.ModusBClick(); }
 
 void TBinomF::HilfeBClick() {
   SetShown(Control::HilfeMemo, !HilfeMemo->isVisible());

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 #include <array>
-#include <memory>
-#include <optional>
 
 #include "game/play_cycle.h"
 #include "game/window_operations.h"
@@ -26,7 +24,7 @@ class TBinomF : public QWidget, public WindowOperations {
  public:
   explicit TBinomF(Random random = Random::FromClock());
 
-  const PlayCycle& Game() const { return *cycle_; }
+  const PlayCycle& Game() const { return cycle_; }
   QWidget* Widget(Control control) const { return controls_[static_cast<int>(control)]; }
 
   void ShowText(Control control, std::string_view text) override;
@@ -93,8 +91,8 @@ class TBinomF : public QWidget, public WindowOperations {
 
   std::array<QWidget*, 20> controls_{};
   std::array<bool, 20> isDefault_{};
-  std::optional<Random> seed_;
-  std::unique_ptr<PlayCycle> cycle_;
+  // Made before the controls exist; it only keeps a reference to the window.
+  PlayCycle cycle_;
   bool helpFilled_ = false;
   bool frameFitted_ = false;
 };
