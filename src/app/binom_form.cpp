@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,20 @@ void FitFontToWidth(QLabel* label, const layout::ControlLook& look) {
   if (font != label->font()) label->setFont(font);
 }
 
+// The typed text with every superscript digit written as "^" and that digit.
+QString WithPowerSigns(const QString& typed) {
+  QString written;
+  for (const QChar ch : typed) {
+    if (const std::optional<char> digit = DigitOfSuperscript(ch.unicode())) {
+      written += u'^';
+      written += QLatin1Char(*digit);
+    } else {
+      written += ch;
+    }
+  }
+  return written;
+}
+
 // Long loops of task generation and normalisation call this once per pass; it keeps the
 // window painting and taking input.
 void DispatchPendingEvents() {
@@ -240,6 +255,7 @@ void TBinomF::CreateControls() {
   OnClick(resetB, &TBinomF::resetBClick);
   connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::EingabeEChange);
   TitelL->installEventFilter(this);
+  EingabeE->installEventFilter(this);
   HilfeMemo->viewport()->installEventFilter(this);
   WidmungsMemo->viewport()->installEventFilter(this);
 }
@@ -437,7 +453,32 @@ void TBinomF::FitFrame() {
   move(layout::FrameLeft, layout::FrameTop);
 }
 
+// A superscript digit typed into the answer field, directly (AltGr+2 on a German keyboard) or
+// composed from the dead key "^" and a digit (an input method's commit), enters "^" and the
+// digit. Pasted text and text the program writes keep going through the character filter.
+bool TBinomF::TypeSuperscriptAsPower(QEvent* event) {
+  if (EingabeE->isReadOnly()) return false;
+  if (event->type() == QEvent::KeyPress) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    const QString written = WithPowerSigns(typed);
+    if (written == typed) return false;
+    EingabeE->insert(written);
+    return true;
+  }
+  if (event->type() == QEvent::InputMethod) {
+    const auto* input = static_cast<QInputMethodEvent*>(event);
+    const QString written = WithPowerSigns(input->commitString());
+    if (written == input->commitString()) return false;
+    QInputMethodEvent translated(input->preeditString(), input->attributes());
+    translated.setCommitString(written, input->replacementStart(), input->replacementLength());
+    QCoreApplication::sendEvent(EingabeE, &translated);
+    return true;
+  }
+  return false;
+}
+
 bool TBinomF::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == EingabeE && TypeSuperscriptAsPower(event)) return true;
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == TitelL) TitelLClick();

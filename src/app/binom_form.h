@@ -67,6 +67,7 @@ class TBinomF : public QWidget, public WindowOperations {
   // Clicks `button` if the pupil could click it: enabled and shown.
   void Trigger(QPushButton* button);
   QPushButton* EnabledDefaultButton() const;
+  bool TypeSuperscriptAsPower(QEvent* event);
 
   QLabel* TitelL;
   QPushButton* AufgabeB;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace quadrel {
 
 // The characters the input field keeps at the end of its text: blank, brackets, "*", "+", "-",
@@ -8,6 +10,24 @@ constexpr bool IsAcceptedCharacter(char32_t ch) {
   if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
   return ch == ' ' || ch == '(' || ch == ')' || ch == '*' || ch == '+' || ch == '-' ||
          (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || ch == '^';
+}
+
+// The digit that a superscript digit stands for ("²" is '2'), or nothing for any other
+// character. On the German keyboard "^" is a dead key: "^" then "2" gives "²", not "^2".
+constexpr std::optional<char> DigitOfSuperscript(char32_t ch) {
+  switch (ch) {
+    case U'⁰':
+      return '0';
+    case U'¹':
+      return '1';
+    case U'²':
+      return '2';
+    case U'³':
+      return '3';
+    default:
+      if (ch >= U'⁴' && ch <= U'⁹') return static_cast<char>('4' + (ch - U'⁴'));
+      return std::nullopt;
+  }
 }
 
 }  // namespace quadrel

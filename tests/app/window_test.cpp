@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -423,9 +424,9 @@ class WindowTest : public QObject {
     QTest::keyClicks(edit, "?");
     QCOMPARE(edit->text(), U("3a"));
     QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
-    QTest::keyClicks(edit, U("Xy^²,."));
+    QTest::keyClicks(edit, U("Xy^,."));
     QCOMPARE(edit->text(), U("3aXy^"));
-    QCOMPARE(Sounds().size(), 3);
+    QCOMPARE(Sounds().size(), 2);
 
     // A paste ending in two refused characters costs both; one followed by an accepted one stays.
     edit->clear();
@@ -450,6 +451,57 @@ class WindowTest : public QObject {
 
     // A character outside the basic plane goes whole.
     edit->setText(U("a\U0001F600"));
+    QCOMPARE(edit->text(), U("a"));
+  }
+
+  // The German keyboard's dead key "^" composes "^" and "2" into "²" (an input method's
+  // commit); AltGr+2 types "²" as a key press. Either way the pupil meant a power.
+  void superscriptDigitsTypeAPower_data() {
+    QTest::addColumn<bool>("composed");
+    QTest::addColumn<QString>("superscript");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("dead key ^ then 2") << true << U("²") << U("x^2");
+    QTest::newRow("dead key ^ then 0") << true << U("⁰") << U("x^0");
+    QTest::newRow("AltGr+2") << false << U("²") << U("x^2");
+    QTest::newRow("AltGr+3") << false << U("³") << U("x^3");
+    QTest::newRow("superscript 1") << false << U("¹") << U("x^1");
+    QTest::newRow("superscript 9") << false << U("⁹") << U("x^9");
+  }
+
+  void superscriptDigitsTypeAPower() {
+    QFETCH(bool, composed);
+    QFETCH(QString, superscript);
+    QFETCH(QString, expected);
+    Enter();
+    auto* edit = W<QLineEdit>("EingabeE");
+    QTest::keyClicks(edit, "x");
+    if (composed) {
+      QInputMethodEvent commit;
+      commit.setCommitString(superscript);
+      QCoreApplication::sendEvent(edit, &commit);
+    } else {
+      QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, superscript, Qt::NoModifier);
+    }
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(edit->cursorPosition(), 3);
+    QVERIFY(Sounds().isEmpty());
+  }
+
+  // Only the keyboard is translated: a pasted or written "²" is refused like any other.
+  void pastedSuperscriptIsRefused() {
+    Enter();
+    auto* edit = W<QLineEdit>("EingabeE");
+    QGuiApplication::clipboard()->setText(U("x²"));
+    edit->selectAll();
+    edit->paste();
+    QCOMPARE(edit->text(), U("x"));
+    window->ShowText(Control::EingabeE, "y²");
+    QCOMPARE(edit->text(), U("y"));
+    QCOMPARE(Sounds().size(), 2);
+    // While the field is read-only, "²" enters nothing.
+    edit->selectAll();
+    TypeAndEnter(*window, "a");
+    QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, U("²"), Qt::NoModifier);
     QCOMPARE(edit->text(), U("a"));
   }
 
