@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/classic_palette.h"
 #include "app/layout.h"
 #include "app/sound.h"
 #include "game/input_filter.h"
@@ -179,6 +180,7 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   setObjectName(QStringLiteral("BinomF"));
   setWindowTitle(Q(text::WindowTitle));
   setAccessibleName(Q(text::WindowTitle));
+  setPalette(ClassicPalette());
   QFont font(QString::fromLatin1(layout::WindowFamily));
   font.setPixelSize(layout::WindowPixelHeight);
   setFont(font);

@@ -3,8 +3,10 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QInputMethodEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "app/fonts.h"
@@ -43,6 +45,18 @@ class WindowTest : public QObject {
     return all;
   }
   void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+  // The contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.
+  static double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+      const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+             0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  }
 
  private slots:
   void initTestCase() {
@@ -170,6 +184,32 @@ class WindowTest : public QObject {
     if (auto* label = qobject_cast<QLabel*>(w)) {
       QCOMPARE(label->wordWrap(), false);
       QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+  }
+
+  // A dark desktop palette leaves the window with the light system colours its fixed font
+  // colours were chosen for.
+  void lightSystemColoursUnderADarkPalette() {
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    window = std::make_unique<TBinomF>(Random(77));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(W("EingabeE")->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(W("MeldungL")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    const QImage image = window->grab().toImage();
+    QCOMPARE(image.pixelColor(W("EingabeE")->geometry().center()), QColor(Qt::white));
+    for (const char* name : {"AufgabeB", "TestB", "ModusB", "HilfeB", "EndeB", "resetB"}) {
+      QWidget* button = W(name);
+      QVERIFY2(button->palette().color(QPalette::Button).lightness() > 200, name);
+      // The face beside the caption, where the gray caption of "Eingabe löschen" must stand out.
+      const QColor face = image.pixelColor(button->geometry().topLeft() + QPoint(4, 8));
+      const QColor caption = button->palette().color(QPalette::Active, QPalette::ButtonText);
+      QVERIFY2(Contrast(face, caption) >= 3.0, name);
     }
   }
 
