@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "app/classic_palette.h"
+#include "app/focus_frame_button.h"
 #include "app/layout.h"
 #include "app/sound.h"
 #include "game/input_filter.h"
@@ -83,7 +84,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
       break;
     }
     case layout::Button: {
-      auto* button = new QPushButton(parent);
+      auto* button = new FocusFrameButton(parent);
       button->setFocusPolicy(Qt::StrongFocus);
       if (look.fontColour) SetColour(button, QPalette::ButtonText, *look.fontColour);
       widget = button;
@@ -190,6 +191,9 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   FormCreate();
 }
 
+// The focus moves while Qt deletes the controls; by then this class must hear nothing more.
+TBinomF::~TBinomF() { disconnect(qApp, nullptr, this, nullptr); }
+
 void TBinomF::CreateControls() {
   static constexpr const char* names[] = {
       "TitelL",   "AufgabeB", "EingabeE", "ZwischenL",    "MeldungL", "EndeB",     "PunkteTL",
@@ -256,6 +260,7 @@ void TBinomF::CreateControls() {
   OnClick(EndeB, &TBinomF::EndeBClick);
   OnClick(resetB, &TBinomF::resetBClick);
   connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::EingabeEChange);
+  connect(qApp, &QApplication::focusChanged, this, &TBinomF::NoteFocusChange);
   TitelL->installEventFilter(this);
   EingabeE->installEventFilter(this);
   HilfeMemo->viewport()->installEventFilter(this);
@@ -303,13 +308,13 @@ void TBinomF::HilfeBClick() {
 }
 
 void TBinomF::HilfeMemoClick() {
-  HilfeMemo->hide();
+  SetShown(Control::HilfeMemo, false);
   HilfeB->setText(Q(text::HelpShowCaption));
 }
 
-void TBinomF::TitelLClick() { WidmungsMemo->setVisible(!WidmungsMemo->isVisible()); }
+void TBinomF::TitelLClick() { SetShown(Control::WidmungsMemo, !WidmungsMemo->isVisible()); }
 
-void TBinomF::WidmungsMemoClick() { WidmungsMemo->hide(); }
+void TBinomF::WidmungsMemoClick() { SetShown(Control::WidmungsMemo, false); }
 
 void TBinomF::EingabeEChange() {
   if (EingabeE->isReadOnly()) return;
@@ -385,7 +390,31 @@ void TBinomF::SetShown(Control control, bool shown) {
     SetLines(HilfeMemo, Lines(text::HelpLines));
     helpFilled_ = true;
   }
-  Widget(control)->setVisible(shown);
+  QWidget* widget = Widget(control);
+  // Qt would hand the focus of a box that goes on to the next control in the tab order, where
+  // Enter might clear the answer instead of testing it.
+  const bool focusGoesWithIt = !shown && widget->hasFocus();
+  widget->setVisible(shown);
+  if (focusGoesWithIt) ReturnFocusFromTextBox();
+}
+
+bool TBinomF::IsTextBox(const QWidget* widget) const {
+  return widget == HilfeMemo || widget == ExitMemo || widget == WidmungsMemo;
+}
+
+void TBinomF::NoteFocusChange(QWidget* from, QWidget* to) {
+  if (from != nullptr && isAncestorOf(from) && !IsTextBox(from) && IsTextBox(to)) {
+    focusBeforeTextBox_ = from;
+  }
+}
+
+void TBinomF::ReturnFocusFromTextBox() {
+  QWidget* back = focusBeforeTextBox_;
+  if (back != nullptr && back->isEnabled() && back->isVisible()) {
+    back->setFocus(Qt::OtherFocusReason);
+  } else if (QPushButton* button = EnabledDefaultButton()) {
+    button->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void TBinomF::MoveFocus(Control control) { Widget(control)->setFocus(Qt::OtherFocusReason); }

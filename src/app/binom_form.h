@@ -2,6 +2,7 @@
 // and the window operations through which the play cycle changes what the pupil sees.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -23,6 +24,7 @@ class TBinomF : public QWidget, public WindowOperations {
 
  public:
   explicit TBinomF(Random random = Random::FromClock());
+  ~TBinomF() override;
 
   const PlayCycle& Game() const { return cycle_; }
   QWidget* Widget(Control control) const { return controls_[static_cast<int>(control)]; }
@@ -68,6 +70,10 @@ class TBinomF : public QWidget, public WindowOperations {
   void Trigger(QPushButton* button);
   QPushButton* EnabledDefaultButton() const;
   bool TypeSuperscriptAsPower(QEvent* event);
+  bool IsTextBox(const QWidget* widget) const;
+  // Remembers the control that had the focus before a text box took it, to hand it back.
+  void NoteFocusChange(QWidget* from, QWidget* to);
+  void ReturnFocusFromTextBox();
 
   QLabel* TitelL;
   QPushButton* AufgabeB;
@@ -94,6 +100,7 @@ class TBinomF : public QWidget, public WindowOperations {
   std::array<bool, 20> isDefault_{};
   // Made before the controls exist; it only keeps a reference to the window.
   PlayCycle cycle_;
+  QPointer<QWidget> focusBeforeTextBox_;
   bool helpFilled_ = false;
   bool frameFitted_ = false;
 };

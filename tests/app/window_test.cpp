@@ -581,7 +581,7 @@ class WindowTest : public QObject {
     QVERIFY(!dedication->isVisible());
 
     // A click into the help text hides it, also during a task, and changes nothing else.
-    Enter();
+    W<QPushButton>("AufgabeB")->click();
     const QString task = Text("AufgabeL");
     QTest::mouseClick(help->viewport(), Qt::LeftButton);
     QVERIFY(!help->isVisible());
@@ -595,6 +595,80 @@ class WindowTest : public QObject {
     }
     QVERIFY(!dedication->isVisible());
     QVERIFY(!help->isVisible());
+  }
+
+  // A text box that took the focus hands it back when it is hidden: to the control that had it
+  // before, or to the enabled default button when that control has been disabled meanwhile.
+  void hidingATextBoxReturnsTheFocus_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("hiddenBy");
+    QTest::addColumn<bool>("testButtonHadTheFocus");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("dedication, clicked away") << "WidmungsMemo"
+                                              << "box" << false << "EingabeE";
+    QTest::newRow("dedication, title clicked") << "WidmungsMemo"
+                                               << "TitelL" << false << "EingabeE";
+    QTest::newRow("help text, clicked away") << "HilfeMemo"
+                                             << "box" << false << "EingabeE";
+    QTest::newRow("help text, Alt+H") << "HilfeMemo"
+                                      << "Alt+H" << false << "EingabeE";
+    QTest::newRow("test button disabled meanwhile") << "HilfeMemo"
+                                                    << "box" << true << "AufgabeB";
+  }
+
+  void hidingATextBoxReturnsTheFocus() {
+    QFETCH(QString, box);
+    QFETCH(QString, hiddenBy);
+    QFETCH(bool, testButtonHadTheFocus);
+    QFETCH(QString, focusAfter);
+    Enter();  // a task is open, the focus in the answer field
+    auto* memo = W<QTextEdit>(box.toLatin1().constData());
+    if (testButtonHadTheFocus) W("TestB")->setFocus();
+    // Shown the way that leaves the focus where it is: Alt+D, or a click on the title.
+    if (box == "HilfeMemo") {
+      window->HilfeBClick();
+    } else {
+      QTest::mouseClick(W("TitelL"), Qt::LeftButton);
+    }
+    QVERIFY(memo->isVisible());
+    memo->setFocus(Qt::MouseFocusReason);
+    if (testButtonHadTheFocus) {  // judged meanwhile: the test button is disabled
+      W<QLineEdit>("EingabeE")->setText(U("a"));
+      W<QPushButton>("TestB")->click();
+    }
+    if (hiddenBy == "box") {
+      QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+    } else if (hiddenBy == "Alt+H") {
+      QTest::keyClick(memo, Qt::Key_H, Qt::AltModifier);
+    } else {
+      QTest::mouseClick(W(hiddenBy.toLatin1().constData()), Qt::LeftButton);
+    }
+    QTRY_VERIFY(!memo->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    if (focusAfter == "EingabeE") {  // so Enter tests the answer
+      TypeAndEnter(*window, "a");
+      QCOMPARE(Text("MeldungL"), U("Lösung wird als falsch angesehen!"));
+    }
+  }
+
+  // The focused button shows a clear frame inside its border; its face and caption stay as they
+  // are.
+  void focusedButtonShowsAFrame() {
+    Enter();  // enables the test button and "Eingabe löschen"
+    for (const char* name : {"AufgabeB", "TestB", "EndeB", "HilfeB", "resetB"}) {
+      QWidget* button = W(name);
+      if (!button->isEnabled()) continue;
+      W("EingabeE")->setFocus();
+      const QImage plain = button->grab().toImage();
+      button->setFocus();
+      const QImage framed = button->grab().toImage();
+      const int middle = button->height() / 2;
+      for (const int x : {2, 3}) {
+        QVERIFY2(Contrast(framed.pixelColor(x, middle), plain.pixelColor(x, middle)) >= 3.0, name);
+      }
+      const QRect inside = button->rect().adjusted(5, 5, -5, -5);
+      QVERIFY2(framed.copy(inside) == plain.copy(inside), name);
+    }
   }
 
   // Events queued before a handler starts are dispatched during its first yield.
