@@ -20,6 +20,7 @@
 #include "app/focus_frame_button.h"
 #include "app/layout.h"
 #include "app/sound.h"
+#include "app/window_icon.h"
 #include "game/input_filter.h"
 #include "game/score.h"
 #include "game/texts.h"
@@ -182,11 +183,13 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   setWindowTitle(Q(text::WindowTitle));
   setAccessibleName(Q(text::WindowTitle));
   setPalette(ClassicPalette());
+  setWindowIcon(ProgramIcon());
   QFont font(QString::fromLatin1(layout::WindowFamily));
   font.setPixelSize(layout::WindowPixelHeight);
   setFont(font);
   CreateControls();
   move(layout::FrameLeft, layout::FrameTop);
+  setMinimumSize(layout::MinClientWidth, layout::MinClientHeight);
   resize(layout::OuterWidth, layout::OuterHeight);
   FormCreate();
 }
@@ -479,8 +482,8 @@ void TBinomF::FitFrame() {
   const QMargins frame = windowHandle()->frameMargins();
   if (frame.isNull()) return;
   frameFitted_ = true;
-  resize(std::max(layout::MinClientWidth, layout::OuterWidth - frame.left() - frame.right()),
-         std::max(layout::MinClientHeight, layout::OuterHeight - frame.top() - frame.bottom()));
+  resize(layout::OuterWidth - frame.left() - frame.right(),
+         layout::OuterHeight - frame.top() - frame.bottom());
   move(layout::FrameLeft, layout::FrameTop);
 }
 

@@ -112,6 +112,20 @@ class WindowTest : public QObject {
     QCOMPARE(image.pixelColor(10, 100), QColor(255, 128, 0));
   }
 
+  // The window carries the program's own icon and never shrinks below the area of its
+  // controls.
+  void windowHints() {
+    const QIcon icon = window->windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage builtIn(QStringLiteral(":/icons/48x48/apps/org.example.Quadrel.png"));
+    QVERIFY(!builtIn.isNull());
+    QCOMPARE(icon.pixmap(48).toImage(),
+             builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(window->minimumSize(), QSize(763, 534));
+    window->resize(400, 300);
+    QCOMPARE(window->size(), QSize(763, 534));
+  }
+
   void controls_data() {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("family");
