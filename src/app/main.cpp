@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "app/binom_form.h"
+#include "app/display_check.h"
 #include "app/fonts.h"
 #include "game/texts.h"
 
 int main(int argc, char* argv[]) {
+  if (!quadrel::CheckDisplay(argc, argv)) return 1;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(quadrel::text::ApplicationName.data()));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quadrel"));
