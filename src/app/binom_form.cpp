@@ -97,6 +97,8 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     case layout::Memo: {
       auto* memo = new QTextEdit(parent);
       memo->setReadOnly(true);
+      // A keyboard caret lets screen readers read the text line by line with the arrow keys.
+      memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
       memo->setAcceptRichText(false);
       memo->setUndoRedoEnabled(false);
       memo->setTabChangesFocus(true);

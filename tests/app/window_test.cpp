@@ -404,6 +404,20 @@ class WindowTest : public QObject {
     QVERIFY(!window->isVisible());
   }
 
+  // The text boxes keep a keyboard caret, so the arrow keys move through them line by line and a
+  // screen reader reads each line it reaches.
+  void textBoxesTakeAKeyboardCaret() {
+    W<QPushButton>("HilfeB")->click();
+    for (const char* name : {"HilfeMemo", "ExitMemo", "WidmungsMemo"}) {
+      auto* memo = W<QTextEdit>(name);
+      memo->show();
+      memo->setFocus();
+      QTest::keyClick(memo, Qt::Key_Down);
+      QTest::keyClick(memo, Qt::Key_Down);
+      QVERIFY2(memo->textCursor().blockNumber() == 2, name);
+    }
+  }
+
   void enterAndEscapeStayInTextBoxes() {
     W<QPushButton>("HilfeB")->click();
     auto* help = W<QTextEdit>("HilfeMemo");
