@@ -15,11 +15,13 @@
 #include <cmath>
 #include <limits>
 
+#include "app/announcer.h"
 #include "app/layout.h"
 #include "app/sound.h"
 #include "game/input_filter.h"
 #include "game/score.h"
 #include "game/texts.h"
+#include "task/task.h"
 #include "task/yield.h"
 
 namespace quadrel {
@@ -170,6 +172,7 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   font.setPixelSize(layout::WindowPixelHeight);
   setFont(font);
   CreateControls();
+  announcer_ = new Announcer(this);
   move(layout::FrameLeft, layout::FrameTop);
   resize(layout::OuterWidth, layout::OuterHeight);
   FormCreate();
@@ -277,8 +280,28 @@ void TBinomF::FormActivate() {
   setPalette(background);
 }
 
-void TBinomF::AufgabeBClick() { cycle_.AufgabeBClick(); }
-void TBinomF::TestBClick() { cycle_.TestBClick(); }
+// A blind pupil hears what the play handlers change on screen, in reading order. A click that
+// comes during a handler's yield is dropped by the cycle and announces nothing.
+void TBinomF::AufgabeBClick() {
+  const bool runs = !cycle_.Running();
+  cycle_.AufgabeBClick();
+  if (runs) announcer_->Announce({ZwischenL->text(), AufgabeL->text()});
+}
+
+void TBinomF::TestBClick() {
+  const bool runs = !cycle_.Running();
+  const std::uint8_t level = cycle_.Level();
+  if (runs) written_.fill(false);
+  cycle_.TestBClick();
+  // An unchanged placeholder is not judged: no verdict, nothing to say.
+  if (!runs || !written_[static_cast<int>(Control::MeldungL)]) return;
+  QStringList message = {MeldungL->text(), ZwischenL->text(),
+                         PunkteTL->text() + QStringLiteral(": ") + PunkteZL->text()};
+  if (cycle_.Level() != level) message << LevelL->text();
+  if (cycle_.Level() > TopLevel) message << ExitMemo->toPlainText().split(u'\n');
+  announcer_->Announce(message);
+}
+
 void TBinomF::ModusBClick() { cycle_.ModusBClick(); }
 
 void TBinomF::HilfeBClick() {
@@ -325,6 +348,7 @@ void TBinomF::resetBClick() { ShowText(Control::EingabeE, {}); }
 void TBinomF::EndeBClick() { close(); }
 
 void TBinomF::ShowText(Control control, std::string_view text) {
+  written_[static_cast<int>(control)] = true;
   QWidget* widget = Widget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.
