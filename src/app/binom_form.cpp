@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/announcer.h"
 #include "app/classic_palette.h"
 #include "app/focus_frame_button.h"
 #include "app/layout.h"
@@ -24,6 +25,7 @@
 #include "game/input_filter.h"
 #include "game/score.h"
 #include "game/texts.h"
+#include "task/task.h"
 #include "task/yield.h"
 
 namespace quadrel {
@@ -101,6 +103,8 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     case layout::Memo: {
       auto* memo = new QTextEdit(parent);
       memo->setReadOnly(true);
+      // A keyboard caret lets screen readers read the text line by line with the arrow keys.
+      memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
       memo->setAcceptRichText(false);
       memo->setUndoRedoEnabled(false);
       memo->setTabChangesFocus(true);
@@ -188,6 +192,7 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   font.setPixelSize(layout::WindowPixelHeight);
   setFont(font);
   CreateControls();
+  announcer_ = new Announcer(this);
   move(layout::FrameLeft, layout::FrameTop);
   setMinimumSize(layout::MinClientWidth, layout::MinClientHeight);
   resize(layout::OuterWidth, layout::OuterHeight);
@@ -301,8 +306,28 @@ void TBinomF::FormActivate() {
   setPalette(background);
 }
 
-void TBinomF::AufgabeBClick() { cycle_.AufgabeBClick(); }
-void TBinomF::TestBClick() { cycle_.TestBClick(); }
+// A blind pupil hears what the play handlers change on screen, in reading order. A click that
+// comes during a handler's yield is dropped by the cycle and announces nothing.
+void TBinomF::AufgabeBClick() {
+  const bool runs = !cycle_.Running();
+  cycle_.AufgabeBClick();
+  if (runs) announcer_->Announce({ZwischenL->text(), AufgabeL->text()});
+}
+
+void TBinomF::TestBClick() {
+  const bool runs = !cycle_.Running();
+  const std::uint8_t level = cycle_.Level();
+  if (runs) written_.fill(false);
+  cycle_.TestBClick();
+  // An unchanged placeholder is not judged: no verdict, nothing to say.
+  if (!runs || !written_[static_cast<int>(Control::MeldungL)]) return;
+  QStringList message = {MeldungL->text(), ZwischenL->text(),
+                         PunkteTL->text() + QStringLiteral(": ") + PunkteZL->text()};
+  if (cycle_.Level() != level) message << LevelL->text();
+  if (cycle_.Level() > TopLevel) message << ExitMemo->toPlainText().split(u'\n');
+  announcer_->Announce(message);
+}
+
 void TBinomF::ModusBClick() { cycle_.ModusBClick(); }
 
 void TBinomF::HilfeBClick() {
@@ -349,6 +374,7 @@ void TBinomF::resetBClick() { ShowText(Control::EingabeE, {}); }
 void TBinomF::EndeBClick() { close(); }
 
 void TBinomF::ShowText(Control control, std::string_view text) {
+  written_[static_cast<int>(control)] = true;
   QWidget* widget = Widget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.

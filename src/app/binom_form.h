@@ -16,6 +16,8 @@ class QTextEdit;
 
 namespace quadrel {
 
+class Announcer;
+
 // Lets screen readers announce the main window as a window with its title.
 void InstallAccessibleWindowRole();
 
@@ -98,6 +100,8 @@ class TBinomF : public QWidget, public WindowOperations {
 
   std::array<QWidget*, 20> controls_{};
   std::array<bool, 20> isDefault_{};
+  Announcer* announcer_ = nullptr;
+  std::array<bool, 20> written_{};  // the controls ShowText wrote to since a test began
   // Made before the controls exist; it only keeps a reference to the window.
   PlayCycle cycle_;
   QPointer<QWidget> focusBeforeTextBox_;

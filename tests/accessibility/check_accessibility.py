@@ -143,6 +143,15 @@ def check(program):
                 node, pyatspi.STATE_SHOWING):
             expect(node.name, f"a visible {node.getRoleName()} has no accessible name")
 
+    # What the play cycle changes reaches the screen reader through a notification, which it
+    # reads out whenever it appears.
+    notifications = [n for n in descendants(window) if n.getRole() == pyatspi.ROLE_NOTIFICATION]
+    expect(len(notifications) == 1,
+           "expected one notification, the window exposes:\n  " + inventory(window))
+    notification = notifications[0]
+    expect(not has_state(notification, pyatspi.STATE_SHOWING),
+           "the notification is showing before any task")
+
     new_task, test = buttons["neue Aufgabe?"], buttons["Teste die Eingabe"]
     expect(is_enabled(new_task), "'neue Aufgabe?' is not reported enabled at start")
     expect(not is_enabled(test), "'Teste die Eingabe' is reported enabled before any task")
@@ -159,6 +168,12 @@ def check(program):
     expect(not is_enabled(new_task), "'neue Aufgabe?' stays enabled during a task")
     wait_for("label 'Multipliziere aus!'",
              lambda: named(window, (pyatspi.ROLE_LABEL,), "Multipliziere aus!"), CHANGE_TIMEOUT)
+    wait_for("notification showing 'Multipliziere aus!' and the task",
+             lambda: has_state(notification, pyatspi.STATE_SHOWING)
+             and notification.name.startswith("Multipliziere aus!\n"), CHANGE_TIMEOUT)
+    extents = notification.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    expect((extents.width, extents.height) == (0, 0),
+           f"the notification covers {extents.width} x {extents.height} pixels of the window")
 
     help_button = buttons["Doku-Text"]
     help_text = find(window, FIELD_ROLES, "Hilfetext")

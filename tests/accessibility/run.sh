@@ -1,8 +1,9 @@
 #!/bin/bash
-# Runs check_accessibility.py against the real program with everything a screen reader would
-# have: its own X server (xvfb-run -a), its own D-Bus session and the AT-SPI bus on it. Nothing
-# it starts outlives it, whether the check passes, fails or is interrupted.
-# Usage: run.sh PATH/TO/quadrel
+# Runs one of the checks beside it (check_accessibility.py, check_speech.py) against the real
+# program with everything a screen reader would have: its own X server (xvfb-run -a), its own
+# D-Bus session and the AT-SPI bus on it. Nothing it starts outlives it, whether the check
+# passes, fails or is interrupted.
+# Usage: run.sh CHECK PATH/TO/quadrel
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -11,13 +12,14 @@ python=/usr/bin/python3
 limit=75  # seconds for the whole run; the check's own waits add up to well below
 
 fail() {
-  echo "accessibility: $*" >&2
+  echo "${check:-run.sh}: $*" >&2
   exit 1
 }
 
 if [[ ${1-} == --in-session ]]; then
   # Second stage, inside the private D-Bus session and X server.
-  program=$2
+  check=$2
+  program=$3
   "$launcher" --launch-immediately &
   launcher_pid=$!
   trap 'kill -TERM "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true' EXIT
@@ -30,11 +32,13 @@ if [[ ${1-} == --in-session ]]; then
     [[ $try -lt 50 ]] || fail "the AT-SPI bus launcher did not take org.a11y.Bus within 5 s: $reply"
     sleep 0.1
   done
-  "$python" "$here/check_accessibility.py" "$program"
+  "$python" "$here/$check" "$program"
   exit
 fi
 
-[[ $# -eq 1 && -x $1 ]] || fail "usage: run.sh PATH/TO/quadrel (an executable)"
+check=${1-}
+[[ $# -eq 2 && -f $here/$check && -x $2 ]] ||
+  fail "usage: run.sh CHECK PATH/TO/quadrel (CHECK a script beside run.sh, then an executable)"
 for tool in xvfb-run xauth dbus-run-session dbus-send timeout "$launcher" "$python"; do
   command -v "$tool" >/dev/null ||
     fail "$tool is missing (Debian packages xvfb, xauth, dbus, at-spi2-core, python3)"
@@ -70,7 +74,7 @@ cleanup() {
   local status=$?
   [[ -z $group ]] || stop_group "$group"
   if [[ $status -ne 0 && -s $work/xvfb.log ]]; then
-    echo "accessibility: X server log:" >&2
+    echo "$check: X server log:" >&2
     cat "$work/xvfb.log" >&2
   fi
   rm -rf "$work"
@@ -93,7 +97,7 @@ unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # for a free display from different numbers.
 timeout -k 5 "$limit" dbus-run-session -- \
   xvfb-run -a -n $((100 + $$ % 400)) -e "$work/xvfb.log" -s "-screen 0 1024x768x24 -nolisten tcp" \
-  "$BASH" "$here/run.sh" --in-session "$1" &
+  "$BASH" "$here/run.sh" --in-session "$check" "$2" &
 group=$!
 status=0
 wait "$group" || status=$?

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/announcer.h"
 #include "app/fonts.h"
 #include "game/score.h"
 #include "task/yield.h"
@@ -25,6 +26,7 @@ class WindowTest : public QObject {
  private:
   std::unique_ptr<TBinomF> window;
   std::unique_ptr<QSignalSpy> sounds;
+  std::unique_ptr<QSignalSpy> announced;
 
   template <typename T = QWidget>
   T* W(const char* name) {
@@ -43,6 +45,18 @@ class WindowTest : public QObject {
     for (const QList<QVariant>& call : *sounds) all << call.at(0).value<Sound>();
     sounds->clear();
     return all;
+  }
+  // The messages for the screen reader since the last call, each as its lines.
+  QList<QStringList> Heard() {
+    QList<QStringList> all;
+    for (const QList<QVariant>& call : *announced) all << call.at(0).toString().split(u'\n');
+    announced->clear();
+    return all;
+  }
+  // A shown text as a line of such a message: trimmed, ending in a mark that makes a pause.
+  static QString Said(const QString& shown) {
+    const QString line = shown.trimmed();
+    return QStringLiteral(".,:;!?").contains(line.back()) ? line : line + u'.';
   }
   void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
   // The contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.
@@ -67,11 +81,14 @@ class WindowTest : public QObject {
   void init() {
     window = std::make_unique<TBinomF>(Random(77));
     sounds = std::make_unique<QSignalSpy>(window.get(), &TBinomF::SoundPlayed);
+    announced =
+        std::make_unique<QSignalSpy>(window->findChild<Announcer*>(), &Announcer::Announced);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
 
   void cleanup() {
+    announced.reset();
     sounds.reset();
     window.reset();
   }
@@ -338,10 +355,13 @@ class WindowTest : public QObject {
     QCOMPARE(FontColour("MeldungL"), QColor(0, 0, 255));
     QCOMPARE(Text("AufgabeL"), QString::fromStdString(window->Game().CurrentTask().TaskText));
     QCOMPARE(Text("ZwischenL"), U("Multipliziere aus!"));
+    QCOMPARE(Heard(),
+             (QList<QStringList>{{U("Multipliziere aus!"), Text("AufgabeL").trimmed() + '.'}}));
 
     // Enter with the placeholder unchanged does nothing at all.
     Enter();
     QVERIFY(Sounds().isEmpty());
+    QVERIFY(Heard().isEmpty());
     QVERIFY(!edit->isReadOnly());
     QCOMPARE(Text("PunkteZL"), U("0"));
     QCOMPARE(FontColour("PunkteZL"), QColor(128, 0, 128));
@@ -354,6 +374,9 @@ class WindowTest : public QObject {
     QCOMPARE(Text("ZwischenL"), QString::fromStdString("= " + SolutionOf(*window)));
     QCOMPARE(Text("PunkteZL"), QString::number(window->Game().Score()));
     QCOMPARE(FontColour("PunkteTL"), QColor(62, 224, 0));
+    QCOMPARE(Heard(),
+             (QList<QStringList>{{U("Lösung wurde als richtig erkannt!"), Said(Text("ZwischenL")),
+                                  "Punkte: " + Text("PunkteZL") + '.'}}));
     QVERIFY(edit->isReadOnly());
     QVERIFY(!W("TestB")->isEnabled());
     // The focus stayed in the field, so the next Enter opens the next task.
@@ -388,10 +411,14 @@ class WindowTest : public QObject {
     Enter();
     QVERIFY(Text("ZwischenL").endsWith(U(" (Zwischenergebnis-Eingabe ist erlaubt)")));
     Sounds();
+    Heard();
     const std::int32_t before = window->Game().Score();
     TypeAndEnter(*window, IntermediateOf(*window));
     QCOMPARE(Sounds(), QList<Sound>{Sound::MB_OK});
     QCOMPARE(Text("MeldungL"), U("Zwischenergebnis o.k., bitte weiter...!"));
+    QCOMPARE(Heard(),
+             (QList<QStringList>{{U("Zwischenergebnis o.k., bitte weiter...!"),
+                                  Said(Text("ZwischenL")), Said("Punkte: " + Text("PunkteZL"))}}));
     QCOMPARE(FontColour("MeldungL"), QColor(0, 255, 0));
     QVERIFY(Text("ZwischenL").startsWith(U("= ")));
     QCOMPARE(Text("EingabeE"), U("Eingabe?"));
@@ -457,6 +484,20 @@ class WindowTest : public QObject {
     W(focus.toLatin1().constData())->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+  }
+
+  // The text boxes keep a keyboard caret, so the arrow keys move through them line by line and a
+  // screen reader reads each line it reaches.
+  void textBoxesTakeAKeyboardCaret() {
+    W<QPushButton>("HilfeB")->click();
+    for (const char* name : {"HilfeMemo", "ExitMemo", "WidmungsMemo"}) {
+      auto* memo = W<QTextEdit>(name);
+      memo->show();
+      memo->setFocus();
+      QTest::keyClick(memo, Qt::Key_Down);
+      QTest::keyClick(memo, Qt::Key_Down);
+      QVERIFY2(memo->textCursor().blockNumber() == 2, name);
+    }
   }
 
   void enterAndEscapeStayInTextBoxes() {
@@ -728,8 +769,20 @@ class WindowTest : public QObject {
     while (window->Game().Level() <= 7) {
       QVERIFY(++tasks < 400);
       Enter();
+      QCOMPARE(Heard(), (QList<QStringList>{{Said(Text("ZwischenL")), Said(Text("AufgabeL"))}}));
+      const std::uint8_t level = window->Game().Level();
       TypeAndEnter(*window, SolutionOf(*window));
       QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
+      // A screen reader hears the verdict, the solution, the score, a new level and the end.
+      QStringList heard = {U("Lösung wurde als richtig erkannt!"), Said(Text("ZwischenL")),
+                           Said("Punkte: " + Text("PunkteZL"))};
+      if (window->Game().Level() != level) heard << Said(Text("LevelL"));
+      if (W("ExitMemo")->isVisible()) {
+        for (const QString& line : Text("ExitMemo").split(u'\n')) {
+          if (!line.trimmed().isEmpty()) heard << Said(line);
+        }
+      }
+      QCOMPARE(Heard(), QList<QStringList>{heard});
       QCOMPARE(Text("LevelL"), QString::fromStdString(LevelName(window->Game().Level())));
       if (window->Game().Level() == 7) {
         sawTopLevel = true;

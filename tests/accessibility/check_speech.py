@@ -1,0 +1,237 @@
+#!/usr/bin/python3
+"""Plays one task under the Orca screen reader and checks what a blind pupil hears.
+
+Starts speech-dispatcher (espeak-ng, speaking into a file instead of a sound card) and Orca in a
+home of their own, then the program given as the only argument. Opens a task with Enter,
+answers it wrongly and checks in Orca's log that it spoke, unasked, the instruction and the
+task, then the verdict, the solution line and the score, as the window shows them (read through
+AT-SPI). Needs an X server and a session bus that carries the AT-SPI bus launcher; run.sh
+provides both.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+START_TIMEOUT = 30.0  # speech-dispatcher, Orca or the program until it is ready
+SPEECH_TIMEOUT = 15.0  # a key until Orca has spoken its effect
+WRONG_ANSWER = "a"  # no task of multiplying out has a single summand as its result
+WRONG_VERDICT = "Lösung wird als falsch angesehen!"
+SCORE_AFTER_WRONG_START = "Punkte: 0"
+NEEDED = [  # file, Debian package
+    ("/usr/bin/orca", "orca"),
+    ("/usr/bin/speech-dispatcher", "speech-dispatcher"),
+    ("/usr/lib/speech-dispatcher-modules/sd_espeak-ng", "speech-dispatcher-espeak-ng"),
+    ("/usr/bin/xdotool", "xdotool"),
+]
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+UTTERANCE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'\s*[\[{]", re.M | re.S)
+
+
+class Failure(Exception):
+    pass
+
+
+def squash(text):
+    return " ".join(text.split())
+
+
+def wait_for(what, probe, timeout):
+    """Polls probe() until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        try:
+            result = probe()
+            if result:
+                return result
+        except GLib.Error as error:  # an object that went away while it was read
+            last = error
+        if time.monotonic() >= deadline:
+            detail = f" (last error: {last})" if last else ""
+            raise Failure(f"no {what} within {timeout:g} s{detail}")
+        time.sleep(0.05)
+
+
+def alive(process, name):
+    if process.poll() is not None:
+        raise Failure(f"{name} ended early with exit code {process.returncode}")
+    return True
+
+
+def stop(process):
+    if process is not None and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(3)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class ScreenReader:
+    """Orca speaking through speech-dispatcher, and the utterances it has logged."""
+
+    def __init__(self, work):
+        self.work = work
+        self.log = os.path.join(work, "orca.log")
+        self.speechd = self.orca = None
+
+    def start(self):
+        home = os.path.join(self.work, "home")
+        os.makedirs(os.path.join(home, ".config", "speech-dispatcher"))
+        with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as conf:
+            conf.write('AudioOutputMethod "alsa"\nDisableAutoSpawn\n')
+        # ALSA's default device is a file: speech is synthesised and played, but never heard.
+        with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
+            asoundrc.write('pcm.!default { type file; slave.pcm "null"; file "%s"; format "raw" }\n'
+                           % os.path.join(self.work, "speech.raw"))
+        socket = os.path.join(self.work, "speechd.sock")
+        # English messages whatever the machine's locale; settings in memory, not in dconf.
+        environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                           XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                           XDG_CACHE_HOME=os.path.join(home, ".cache"), LC_ALL="C.UTF-8",
+                           LANGUAGE="", SPEECHD_ADDRESS="unix_socket:" + socket,
+                           GSETTINGS_BACKEND="memory")
+        with open(os.path.join(self.work, "speechd.out"), "w") as out:
+            self.speechd = subprocess.Popen(
+                ["speech-dispatcher", "--run-single", "--timeout", "0", "--log-level", "1",
+                 "--log-dir", self.work, "--communication-method", "unix_socket",
+                 "--socket-path", socket, "--pid-file", os.path.join(self.work, "speechd.pid")],
+                env=environment, stdout=out, stderr=subprocess.STDOUT)
+        wait_for("socket of speech-dispatcher",
+                 lambda: alive(self.speechd, "speech-dispatcher") and os.path.exists(socket),
+                 START_TIMEOUT)
+        with open(os.path.join(self.work, "orca.out"), "w") as out:
+            self.orca = subprocess.Popen(
+                ["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), self.log],
+                env=environment, stdout=out, stderr=subprocess.STDOUT)
+        self.wait_to_hear("'Screen reader on' from Orca",
+                          lambda said: said.startswith("Screen reader on"), 0, START_TIMEOUT)
+
+    def said(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                return [squash(m.group(1)) for m in UTTERANCE.finditer(log.read())]
+        except FileNotFoundError:
+            return []
+
+    def wait_to_hear(self, what, matches, since, timeout):
+        """Waits for an utterance, after the first `since` ones, that matches; returns it."""
+        def heard():
+            alive(self.orca, "Orca")
+            return next((said for said in self.said()[since:] if matches(said)), None)
+        return wait_for(what, heard, timeout)
+
+    def stop(self):
+        stop(self.orca)
+        stop(self.speechd)
+
+
+def labels(program):
+    """The texts of the program's labels, as AT-SPI exposes them."""
+    alive(program, "the program")
+    def walk(node):
+        for child in node:
+            if child is not None:
+                if child.getRole() == pyatspi.ROLE_LABEL and child.name:
+                    yield child.name
+                yield from walk(child)
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == program.pid:
+            return list(walk(app))
+    return []
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def in_order(parts):
+    """Whether an utterance speaks every one of `parts`, in this order."""
+    def matches(said):
+        position = 0
+        for part in map(squash, parts):
+            position = said.find(part, position)
+            if position < 0:
+                return False
+            position += len(part)
+        return True
+    return matches
+
+
+def check(reader, program):
+    reader.wait_to_hear("'neue Aufgabe?' from Orca when the window takes the focus",
+                        lambda said: said.startswith("neue Aufgabe?"), 0, START_TIMEOUT)
+    at_start = set(wait_for("labels of the window", lambda: labels(program), START_TIMEOUT))
+
+    since = len(reader.said())
+    xdotool("key", "Return")
+
+    def task_shown():
+        new = [text for text in labels(program) if text not in at_start]
+        instruction = [text for text in new if text.startswith("Multipliziere aus!")]
+        task = [text for text in new if text not in instruction
+                and not text.startswith("Eingabe von ^")]
+        return instruction + task if len(instruction) == 1 and len(task) == 1 else None
+
+    shown = wait_for("instruction and task in the window after Enter", task_shown, SPEECH_TIMEOUT)
+    reader.wait_to_hear(f"utterance of the instruction and the task {list(map(squash, shown))}",
+                        in_order(shown), since, SPEECH_TIMEOUT)
+
+    xdotool("type", "--delay", "50", WRONG_ANSWER)
+    since = len(reader.said())
+    xdotool("key", "Return")
+    solution = wait_for("solution line '= …' in the window after the wrong answer",
+                        lambda: [text for text in labels(program) if text.startswith("= ")],
+                        SPEECH_TIMEOUT)
+    if WRONG_VERDICT not in labels(program):
+        raise Failure(f"the window does not show {WRONG_VERDICT!r} after {WRONG_ANSWER!r}")
+    verdict = [WRONG_VERDICT, solution[0], SCORE_AFTER_WRONG_START]
+    reader.wait_to_hear(f"utterance of verdict, solution and score {list(map(squash, verdict))}",
+                        in_order(verdict), since, SPEECH_TIMEOUT)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: check_speech.py PATH/TO/quadrel")
+    for path, package in NEEDED:
+        if not os.path.exists(path):
+            sys.exit(f"screen reader check: {path} is missing (Debian package {package})")
+    started = time.monotonic()
+    work = tempfile.mkdtemp(prefix="screen-reader.")
+    reader = ScreenReader(work)
+    program = None
+    try:
+        reader.start()
+        with open(os.path.join(work, "program.out"), "w") as out:
+            environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                               QT_QPA_PLATFORM="xcb")
+            program = subprocess.Popen([sys.argv[1]], env=environment, stdout=out,
+                                       stderr=subprocess.STDOUT)
+        check(reader, program)
+    except (Failure, GLib.Error, subprocess.CalledProcessError) as error:
+        print(f"screen reader check FAILED: {error}", file=sys.stderr)
+        print("Orca said:\n  " + "\n  ".join(reader.said()), file=sys.stderr)
+        if program is not None:
+            with open(os.path.join(work, "program.out"), errors="replace") as out:
+                print("The program printed:\n" + out.read()[-2000:], file=sys.stderr)
+        return 1
+    finally:
+        stop(program)
+        reader.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"screen reader check passed in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
