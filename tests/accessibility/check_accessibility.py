@@ -197,7 +197,7 @@ def check(program):
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: check_accessibility.py PATH/TO/quadrel")
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     started = time.monotonic()
     program = subprocess.Popen([sys.argv[1]], env=environment)
     try:

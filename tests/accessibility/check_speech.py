@@ -213,8 +213,7 @@ def main():
     try:
         reader.start()
         with open(os.path.join(work, "program.out"), "w") as out:
-            environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                               QT_QPA_PLATFORM="xcb")
+            environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             program = subprocess.Popen([sys.argv[1]], env=environment, stdout=out,
                                        stderr=subprocess.STDOUT)
         check(reader, program)

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Runs one of the checks beside it (check_accessibility.py, check_speech.py) against the real
-# program with everything a screen reader would have: its own X server (xvfb-run -a), its own
-# D-Bus session and the AT-SPI bus on it. Nothing it starts outlives it, whether the check
-# passes, fails or is interrupted.
-# Usage: run.sh CHECK PATH/TO/quadrel
+# program with everything a screen reader would have: its own X server (xvfb-run -a), or with
+# --wayland its own headless Wayland compositor (weston) and no X server at all, its own D-Bus
+# session and the AT-SPI bus on it. Nothing it starts outlives it, whether the check passes,
+# fails or is interrupted.
+# Usage: run.sh [--wayland] CHECK PATH/TO/quadrel
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -17,12 +18,28 @@ fail() {
 }
 
 if [[ ${1-} == --in-session ]]; then
-  # Second stage, inside the private D-Bus session and X server.
-  check=$2
-  program=$3
+  # Second stage, inside the private D-Bus session and X server or Wayland compositor.
+  platform=$2
+  check=$3
+  program=$4
   "$launcher" --launch-immediately &
   launcher_pid=$!
   trap 'kill -TERM "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true' EXIT
+  if [[ $platform == wayland ]]; then
+    weston --backend=headless-backend.so --socket=quadrel-test --idle-time=0 \
+      >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+    compositor_pid=$!
+    trap 'kill -TERM "$launcher_pid" "$compositor_pid" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+    for try in $(seq 50); do
+      [[ -S $XDG_RUNTIME_DIR/quadrel-test ]] && break
+      kill -0 "$compositor_pid" 2>/dev/null || fail "weston died at start: $(cat "$XDG_RUNTIME_DIR/weston.log")"
+      [[ $try -lt 50 ]] || fail "weston opened no socket within 5 s"
+      sleep 0.1
+    done
+    export WAYLAND_DISPLAY=quadrel-test QT_QPA_PLATFORM=wayland
+  else
+    export QT_QPA_PLATFORM=xcb
+  fi
   # Qt asks the session bus for org.a11y.Bus to find the AT-SPI bus; wait until it is there.
   for try in $(seq 50); do
     reply=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -36,12 +53,19 @@ if [[ ${1-} == --in-session ]]; then
   exit
 fi
 
+platform=x11
+if [[ ${1-} == --wayland ]]; then
+  platform=wayland
+  shift
+fi
 check=${1-}
 [[ $# -eq 2 && -f $here/$check && -x $2 ]] ||
-  fail "usage: run.sh CHECK PATH/TO/quadrel (CHECK a script beside run.sh, then an executable)"
-for tool in xvfb-run xauth dbus-run-session dbus-send timeout "$launcher" "$python"; do
+  fail "usage: run.sh [--wayland] CHECK PATH/TO/quadrel (CHECK a script beside run.sh, then an executable)"
+display_tools=(xvfb-run xauth)
+[[ $platform == x11 ]] || display_tools=(weston)
+for tool in "${display_tools[@]}" dbus-run-session dbus-send timeout "$launcher" "$python"; do
   command -v "$tool" >/dev/null ||
-    fail "$tool is missing (Debian packages xvfb, xauth, dbus, at-spi2-core, python3)"
+    fail "$tool is missing (Debian packages xvfb, xauth, weston, dbus, at-spi2-core, python3)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (Debian package python3-pyatspi)"
 
@@ -92,12 +116,14 @@ export TMPDIR=$work
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # timeout leads a process group of its own that holds everything started below: the session
-# bus, the X server, the bus launcher with its bus and registry, the program. When time is up
-# timeout signals that group; cleanup ends whatever of it is still there. Parallel runs search
-# for a free display from different numbers.
+# bus, the X server or compositor, the bus launcher with its bus and registry, the program. When
+# time is up timeout signals that group; cleanup ends whatever of it is still there. Parallel
+# runs search for a free display from different numbers; a compositor's socket lies in this
+# run's own XDG_RUNTIME_DIR.
+display=(xvfb-run -a -n $((100 + $$ % 400)) -e "$work/xvfb.log" -s "-screen 0 1024x768x24 -nolisten tcp")
+[[ $platform == x11 ]] || display=()
 timeout -k 5 "$limit" dbus-run-session -- \
-  xvfb-run -a -n $((100 + $$ % 400)) -e "$work/xvfb.log" -s "-screen 0 1024x768x24 -nolisten tcp" \
-  "$BASH" "$here/run.sh" --in-session "$check" "$2" &
+  "${display[@]}" "$BASH" "$here/run.sh" --in-session "$platform" "$check" "$2" &
 group=$!
 status=0
 wait "$group" || status=$?
