@@ -15,6 +15,8 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
+from waiting import Failure, stop, wait_for
+
 APPEAR_TIMEOUT = 15.0  # program start until its window is on the desktop
 CHANGE_TIMEOUT = 5.0  # a press until the window shows its effect
 EXIT_TIMEOUT = 5.0  # "Programm-Ende" until the process is gone
@@ -39,10 +41,6 @@ BUTTONS = [
 FIELD_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
 
 
-class Failure(Exception):
-    pass
-
-
 def descendants(node):
     for child in node:
         if child is None:
@@ -57,23 +55,6 @@ def describe(node):
 
 def inventory(window):
     return "\n  ".join(describe(node) for node in descendants(window))
-
-
-def wait_for(what, probe, timeout):
-    """Polls probe() until it returns something true; fails with the last thing seen."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
-        try:
-            result = probe()
-            if result:
-                return result
-        except GLib.Error as error:
-            last = error
-        if time.monotonic() >= deadline:
-            detail = f" (last error: {last})" if last else ""
-            raise Failure(f"no {what} within {timeout:g} s{detail}")
-        time.sleep(0.05)
 
 
 def named(window, roles, name):
@@ -206,13 +187,7 @@ def main():
         print(f"accessibility check FAILED: {error}", file=sys.stderr)
         return 1
     finally:
-        if program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(3)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
+        stop(program)
     print(f"accessibility check passed in {time.monotonic() - started:.1f} s")
     return 0
 

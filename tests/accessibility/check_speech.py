@@ -20,6 +20,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from waiting import Failure, stop, wait_for
+
 START_TIMEOUT = 30.0  # speech-dispatcher, Orca or the program until it is ready
 SPEECH_TIMEOUT = 15.0  # a key until Orca has spoken its effect
 WRONG_ANSWER = "a"  # no task of multiplying out has a single summand as its result
@@ -36,45 +38,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 UTTERANCE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'\s*[\[{]", re.M | re.S)
 
 
-class Failure(Exception):
-    pass
-
-
 def squash(text):
     return " ".join(text.split())
-
-
-def wait_for(what, probe, timeout):
-    """Polls probe() until it returns something true, and returns that."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
-        try:
-            result = probe()
-            if result:
-                return result
-        except GLib.Error as error:  # an object that went away while it was read
-            last = error
-        if time.monotonic() >= deadline:
-            detail = f" (last error: {last})" if last else ""
-            raise Failure(f"no {what} within {timeout:g} s{detail}")
-        time.sleep(0.05)
 
 
 def alive(process, name):
     if process.poll() is not None:
         raise Failure(f"{name} ended early with exit code {process.returncode}")
     return True
-
-
-def stop(process):
-    if process is not None and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(3)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 class ScreenReader:
