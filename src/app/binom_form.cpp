@@ -317,10 +317,10 @@ void TBinomF::AufgabeBClick() {
 void TBinomF::TestBClick() {
   const bool runs = !cycle_.Running();
   const std::uint8_t level = cycle_.Level();
-  if (runs) written_.fill(false);
+  if (runs) messageWritten_ = false;
   cycle_.TestBClick();
   // An unchanged placeholder is not judged: no verdict, nothing to say.
-  if (!runs || !written_[static_cast<int>(Control::MeldungL)]) return;
+  if (!runs || !messageWritten_) return;
   QStringList message = {MeldungL->text(), ZwischenL->text(),
                          PunkteTL->text() + QStringLiteral(": ") + PunkteZL->text()};
   if (cycle_.Level() != level) message << LevelL->text();
@@ -374,7 +374,7 @@ void TBinomF::resetBClick() { ShowText(Control::EingabeE, {}); }
 void TBinomF::EndeBClick() { close(); }
 
 void TBinomF::ShowText(Control control, std::string_view text) {
-  written_[static_cast<int>(control)] = true;
+  if (control == Control::MeldungL) messageWritten_ = true;
   QWidget* widget = Widget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.

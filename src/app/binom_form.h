@@ -101,7 +101,7 @@ class TBinomF : public QWidget, public WindowOperations {
   std::array<QWidget*, 20> controls_{};
   std::array<bool, 20> isDefault_{};
   Announcer* announcer_ = nullptr;
-  std::array<bool, 20> written_{};  // the controls ShowText wrote to since a test began
+  bool messageWritten_ = false;  // the message line was written since the test began
   // Made before the controls exist; it only keeps a reference to the window.
   PlayCycle cycle_;
   QPointer<QWidget> focusBeforeTextBox_;
