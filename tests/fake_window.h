@@ -30,7 +30,7 @@ class FakeWindow : public WindowOperations {
     At(Control::AufgabeB).isDefault = true;
   }
 
-  ControlRecord& At(Control control) { return controls[static_cast<int>(control)]; }
+  ControlRecord& At(Control control) { return controls[IndexOf(control)]; }
   void Type(const std::string& text) { At(Control::EingabeE).text = text; }
 
   void ShowText(Control control, std::string_view text) override {
@@ -47,7 +47,7 @@ class FakeWindow : public WindowOperations {
   void SelectWholeText(Control edit) override { selected = edit; }
   void SoundBeep(Sound sound) override { beeps.push_back(sound); }
 
-  std::array<ControlRecord, 20> controls{};
+  std::array<ControlRecord, ControlCount> controls{};
   Control focus = Control::AufgabeB;
   Control selected = Control::TitelL;
   std::vector<Sound> beeps;

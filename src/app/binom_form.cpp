@@ -123,12 +123,6 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
   return widget;
 }
 
-const layout::ControlLook& LookOf(Control control) {
-  return *std::find_if(
-      layout::Controls.begin(), layout::Controls.end(),
-      [control](const layout::ControlLook& look) { return look.control == control; });
-}
-
 // A label keeps its font unless its text is wider than the label, as the longest tasks and
 // solutions of the top levels are: then the font shrinks until the whole text shows.
 void FitFontToWidth(QLabel* label, const layout::ControlLook& look) {
@@ -186,12 +180,8 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   setObjectName(QStringLiteral("BinomF"));
   setWindowTitle(Q(text::WindowTitle));
   setAccessibleName(Q(text::WindowTitle));
-  setPalette(ClassicPalette());
   setWindowIcon(ProgramIcon());
-  QFont font(QString::fromLatin1(layout::WindowFamily));
-  font.setPixelSize(layout::WindowPixelHeight);
-  setFont(font);
-  CreateControls();
+  SetUpControls();
   announcer_ = new Announcer(this);
   move(layout::FrameLeft, layout::FrameTop);
   setMinimumSize(layout::MinClientWidth, layout::MinClientHeight);
@@ -202,40 +192,21 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
 // The focus moves while Qt deletes the controls; by then this class must hear nothing more.
 TBinomF::~TBinomF() { disconnect(qApp, nullptr, this, nullptr); }
 
-void TBinomF::CreateControls() {
-  static constexpr const char* names[] = {
-      "TitelL",   "AufgabeB", "EingabeE", "ZwischenL",    "MeldungL", "EndeB",     "PunkteTL",
-      "PunkteZL", "AufgabeL", "TestB",    "GleichL",      "VersionL", "HilfeMemo", "HilfeB",
-      "ModusB",   "LevelL",   "ExitMemo", "WidmungsMemo", "wwwL",     "resetB"};
+std::array<QWidget*, ControlCount> TBinomF::CreateControls() {
+  setPalette(ClassicPalette());
+  QFont font(QString::fromLatin1(layout::WindowFamily));
+  font.setPixelSize(layout::WindowPixelHeight);
+  setFont(font);
+  std::array<QWidget*, ControlCount> controls{};
   for (const layout::ControlLook& look : layout::Controls) {
     QWidget* widget = CreateControl(look, this);
-    widget->setObjectName(QString::fromLatin1(names[static_cast<int>(look.control)]));
-    controls_[static_cast<int>(look.control)] = widget;
+    widget->setObjectName(QString::fromLatin1(look.objectName));
+    controls[IndexOf(look.control)] = widget;
   }
-  const auto as = [this]<typename T>(Control control, T*& field) {
-    field = static_cast<T*>(Widget(control));
-  };
-  as(Control::TitelL, TitelL);
-  as(Control::AufgabeB, AufgabeB);
-  as(Control::EingabeE, EingabeE);
-  as(Control::ZwischenL, ZwischenL);
-  as(Control::MeldungL, MeldungL);
-  as(Control::EndeB, EndeB);
-  as(Control::PunkteTL, PunkteTL);
-  as(Control::PunkteZL, PunkteZL);
-  as(Control::AufgabeL, AufgabeL);
-  as(Control::TestB, TestB);
-  as(Control::GleichL, GleichL);
-  as(Control::VersionL, VersionL);
-  as(Control::HilfeMemo, HilfeMemo);
-  as(Control::HilfeB, HilfeB);
-  as(Control::ModusB, ModusB);
-  as(Control::LevelL, LevelL);
-  as(Control::ExitMemo, ExitMemo);
-  as(Control::WidmungsMemo, WidmungsMemo);
-  as(Control::wwwL, wwwL);
-  as(Control::resetB, resetB);
+  return controls;
+}
 
+void TBinomF::SetUpControls() {
   PunkteTL->setText(Q(text::PointsWord));
   PunkteZL->setText(QStringLiteral("0"));
   GleichL->setText(Q(text::Equals));
@@ -379,7 +350,7 @@ void TBinomF::ShowText(Control control, std::string_view text) {
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.
     label->setText(Q(text).replace(u'\r', u'\n'));
-    FitFontToWidth(label, LookOf(control));
+    FitFontToWidth(label, layout::LookOf(control));
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(Q(text));
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -405,10 +376,7 @@ void TBinomF::EnableControl(Control control, bool enabled) {
   }
 }
 
-void TBinomF::MarkDefault(Control button, bool isDefault) {
-  isDefault_[static_cast<int>(button)] = isDefault;
-  Button(button)->setDefault(isDefault);
-}
+void TBinomF::MarkDefault(Control button, bool isDefault) { Button(button)->setDefault(isDefault); }
 
 void TBinomF::MakeReadOnly(Control edit, bool readOnly) {
   static_cast<QLineEdit*>(Widget(edit))->setReadOnly(readOnly);
@@ -464,11 +432,10 @@ void TBinomF::Trigger(QPushButton* button) {
 }
 
 QPushButton* TBinomF::EnabledDefaultButton() const {
-  for (const layout::ControlLook& look : layout::Controls) {
-    const int i = static_cast<int>(look.control);
-    if (look.kind == layout::Button && isDefault_[i] && controls_[i]->isEnabled() &&
-        controls_[i]->isVisible()) {
-      return static_cast<QPushButton*>(controls_[i]);
+  for (QWidget* control : controls_) {
+    auto* button = qobject_cast<QPushButton*>(control);
+    if (button != nullptr && button->isDefault() && button->isEnabled() && button->isVisible()) {
+      return button;
     }
   }
   return nullptr;

@@ -2,21 +2,29 @@
 // and the window operations through which the play cycle changes what the pupil sees.
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 #include <array>
+#include <type_traits>
 
+#include "app/layout.h"
 #include "game/play_cycle.h"
 #include "game/window_operations.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
 
 namespace quadrel {
 
 class Announcer;
+
+// The widget class that shows a control of the given kind.
+template <layout::Kind kind>
+using WidgetOf = std::conditional_t<
+    kind == layout::Label, QLabel,
+    std::conditional_t<kind == layout::Button, QPushButton,
+                       std::conditional_t<kind == layout::Edit, QLineEdit, QTextEdit>>>;
 
 // Lets screen readers announce the main window as a window with its title.
 void InstallAccessibleWindowRole();
@@ -29,7 +37,7 @@ class TBinomF : public QWidget, public WindowOperations {
   ~TBinomF() override;
 
   const PlayCycle& Game() const { return cycle_; }
-  QWidget* Widget(Control control) const { return controls_[static_cast<int>(control)]; }
+  QWidget* Widget(Control control) const { return controls_[IndexOf(control)]; }
 
   void ShowText(Control control, std::string_view text) override;
   std::string InputText() override;
@@ -64,7 +72,14 @@ class TBinomF : public QWidget, public WindowOperations {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CreateControls();
+  // Gives the window its font and palette, then creates every control in the order of its row.
+  std::array<QWidget*, ControlCount> CreateControls();
+  // The control as the widget class of its kind; a field of another class does not compile.
+  template <Control control>
+  WidgetOf<layout::LookOf(control).kind>* Find() const {
+    return static_cast<WidgetOf<layout::LookOf(control).kind>*>(controls_[IndexOf(control)]);
+  }
+  void SetUpControls();
   void OnClick(QPushButton* button, void (TBinomF::*handler)());
   void FitFrame();
   QPushButton* Button(Control control) const;
@@ -77,33 +92,31 @@ class TBinomF : public QWidget, public WindowOperations {
   void NoteFocusChange(QWidget* from, QWidget* to);
   void ReturnFocusFromTextBox();
 
-  QLabel* TitelL;
-  QPushButton* AufgabeB;
-  QLineEdit* EingabeE;
-  QLabel* ZwischenL;
-  QLabel* MeldungL;
-  QPushButton* EndeB;
-  QLabel* PunkteTL;
-  QLabel* PunkteZL;
-  QLabel* AufgabeL;
-  QPushButton* TestB;
-  QLabel* GleichL;
-  QLabel* VersionL;
-  QTextEdit* HilfeMemo;
-  QPushButton* HilfeB;
-  QPushButton* ModusB;
-  QLabel* LevelL;
-  QTextEdit* ExitMemo;
-  QTextEdit* WidmungsMemo;
-  QLabel* wwwL;
-  QPushButton* resetB;
-
-  std::array<QWidget*, 20> controls_{};
-  std::array<bool, 20> isDefault_{};
-  Announcer* announcer_ = nullptr;
-  bool messageWritten_ = false;  // the message line was written since the test began
   // Made before the controls exist; it only keeps a reference to the window.
   PlayCycle cycle_;
+  std::array<QWidget*, ControlCount> controls_ = CreateControls();
+  QLabel* TitelL = Find<Control::TitelL>();
+  QPushButton* AufgabeB = Find<Control::AufgabeB>();
+  QLineEdit* EingabeE = Find<Control::EingabeE>();
+  QLabel* ZwischenL = Find<Control::ZwischenL>();
+  QLabel* MeldungL = Find<Control::MeldungL>();
+  QPushButton* EndeB = Find<Control::EndeB>();
+  QLabel* PunkteTL = Find<Control::PunkteTL>();
+  QLabel* PunkteZL = Find<Control::PunkteZL>();
+  QLabel* AufgabeL = Find<Control::AufgabeL>();
+  QPushButton* TestB = Find<Control::TestB>();
+  QLabel* GleichL = Find<Control::GleichL>();
+  QLabel* VersionL = Find<Control::VersionL>();
+  QTextEdit* HilfeMemo = Find<Control::HilfeMemo>();
+  QPushButton* HilfeB = Find<Control::HilfeB>();
+  QPushButton* ModusB = Find<Control::ModusB>();
+  QLabel* LevelL = Find<Control::LevelL>();
+  QTextEdit* ExitMemo = Find<Control::ExitMemo>();
+  QTextEdit* WidmungsMemo = Find<Control::WidmungsMemo>();
+  QLabel* wwwL = Find<Control::wwwL>();
+  QPushButton* resetB = Find<Control::resetB>();
+  Announcer* announcer_ = nullptr;
+  bool messageWritten_ = false;  // the message line was written since the test began
   QPointer<QWidget> focusBeforeTextBox_;
   bool helpFilled_ = false;
   bool frameFitted_ = false;

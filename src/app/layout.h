@@ -2,6 +2,7 @@
 // order the window creates them (a later control lies in front of an earlier one).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -16,6 +17,7 @@ enum Style { Regular = 0, Bold = 1, Italic = 2 };
 
 struct ControlLook {
   Control control;
+  const char* objectName;
   Kind kind;
   int left, top, width, height;
   const char* family;  // nullptr: the window font
@@ -40,30 +42,48 @@ inline constexpr int MinClientWidth = 763, MinClientHeight = 534;
 
 using enum Kind;
 using enum Align;
-inline constexpr std::array<ControlLook, 20> Controls = {{
-    {Control::TitelL, Label, 264, 8, 273, 73, "Times New Roman", 64, Italic, Blue, {}, Centre},
-    {Control::ZwischenL, Label, 48, 240, 713, 25, "Verdana", 13, Regular, White, {}, Left},
-    {Control::MeldungL, Label, 56, 368, 697, 25, nullptr, 13, Regular, {}, {}, Centre},
-    {Control::PunkteTL, Label, 320, 417, 153, 32, "Times New Roman", 32, Bold, Purple, {}, Centre},
-    {Control::PunkteZL, Label, 320, 456, 153, 33, "Times New Roman", 32, Bold, Purple, {}, Centre},
-    {Control::AufgabeL, Label, 48, 184, 713, 33, "Verdana", 13, Bold, Yellow, {}, Centre},
-    {Control::GleichL, Label, 48, 297, 25, 33, "Times New Roman", 24, Bold, Black, White, Centre},
-    {Control::VersionL, Label, 40, 16, 129, 41, "Times New Roman", 15, Regular, White, {}, Centre},
-    {Control::LevelL, Label, 256, 504, 289, 25, "Times New Roman", 21, Bold, Silver, Navy, Centre},
-    {Control::wwwL, Label, 576, 16, 185, 41, "Times New Roman", 15, Regular, White, {}, Centre},
-    {Control::resetB, Button, 632, 336, 115, 17, "Arial", 11, Regular, Gray, {}, Centre},
-    {Control::AufgabeB, Button, 40, 120, 721, 33, nullptr, 13, Regular, {}, {}, Centre},
-    {Control::EingabeE, Edit, 72, 296, 681, 33, "Verdana", 15, Regular, Black, {}, Left},
-    {Control::EndeB, Button, 560, 472, 185, 57, nullptr, 13, Regular, {}, {}, Centre},
-    {Control::TestB, Button, 56, 432, 185, 57, nullptr, 13, Regular, {}, {}, Centre},
-    {Control::HilfeMemo, Memo, 80, 104, 641, 321, "Times New Roman", 16, Regular, Black, Fuchsia,
-     Left},
-    {Control::HilfeB, Button, 560, 432, 185, 33, nullptr, 13, Regular, {}, {}, Centre},
-    {Control::ModusB, Button, 56, 496, 185, 33, nullptr, 13, Regular, {}, {}, Centre},
-    {Control::ExitMemo, Memo, 40, 104, 721, 305, "Times New Roman", 27, Bold, Black, Red, Centre},
-    {Control::WidmungsMemo, Memo, 40, 104, 721, 321, "Times New Roman", 21, Bold | Italic, Navy,
-     Lime, Centre},
+// clang-format off
+inline constexpr std::array<ControlLook, ControlCount> Controls = {{
+    {Control::TitelL,       "TitelL",       Label,  264, 8,   273, 73,  "Times New Roman", 64, Italic,        Blue,   {},      Centre},
+    {Control::ZwischenL,    "ZwischenL",    Label,  48,  240, 713, 25,  "Verdana",         13, Regular,       White,  {},      Left},
+    {Control::MeldungL,     "MeldungL",     Label,  56,  368, 697, 25,  nullptr,           13, Regular,       {},     {},      Centre},
+    {Control::PunkteTL,     "PunkteTL",     Label,  320, 417, 153, 32,  "Times New Roman", 32, Bold,          Purple, {},      Centre},
+    {Control::PunkteZL,     "PunkteZL",     Label,  320, 456, 153, 33,  "Times New Roman", 32, Bold,          Purple, {},      Centre},
+    {Control::AufgabeL,     "AufgabeL",     Label,  48,  184, 713, 33,  "Verdana",         13, Bold,          Yellow, {},      Centre},
+    {Control::GleichL,      "GleichL",      Label,  48,  297, 25,  33,  "Times New Roman", 24, Bold,          Black,  White,   Centre},
+    {Control::VersionL,     "VersionL",     Label,  40,  16,  129, 41,  "Times New Roman", 15, Regular,       White,  {},      Centre},
+    {Control::LevelL,       "LevelL",       Label,  256, 504, 289, 25,  "Times New Roman", 21, Bold,          Silver, Navy,    Centre},
+    {Control::wwwL,         "wwwL",         Label,  576, 16,  185, 41,  "Times New Roman", 15, Regular,       White,  {},      Centre},
+    {Control::resetB,       "resetB",       Button, 632, 336, 115, 17,  "Arial",           11, Regular,       Gray,   {},      Centre},
+    {Control::AufgabeB,     "AufgabeB",     Button, 40,  120, 721, 33,  nullptr,           13, Regular,       {},     {},      Centre},
+    {Control::EingabeE,     "EingabeE",     Edit,   72,  296, 681, 33,  "Verdana",         15, Regular,       Black,  {},      Left},
+    {Control::EndeB,        "EndeB",        Button, 560, 472, 185, 57,  nullptr,           13, Regular,       {},     {},      Centre},
+    {Control::TestB,        "TestB",        Button, 56,  432, 185, 57,  nullptr,           13, Regular,       {},     {},      Centre},
+    {Control::HilfeMemo,    "HilfeMemo",    Memo,   80,  104, 641, 321, "Times New Roman", 16, Regular,       Black,  Fuchsia, Left},
+    {Control::HilfeB,       "HilfeB",       Button, 560, 432, 185, 33,  nullptr,           13, Regular,       {},     {},      Centre},
+    {Control::ModusB,       "ModusB",       Button, 56,  496, 185, 33,  nullptr,           13, Regular,       {},     {},      Centre},
+    {Control::ExitMemo,     "ExitMemo",     Memo,   40,  104, 721, 305, "Times New Roman", 27, Bold,          Black,  Red,     Centre},
+    {Control::WidmungsMemo, "WidmungsMemo", Memo,   40,  104, 721, 321, "Times New Roman", 21, Bold | Italic, Navy,   Lime,    Centre},
 }};
+// clang-format on
+
+constexpr bool CoversEveryControlOnce() {
+  std::array<int, ControlCount> rows{};
+  for (const ControlLook& look : Controls) ++rows[IndexOf(look.control)];
+  return std::ranges::all_of(rows, [](int count) { return count == 1; });
+}
+static_assert(CoversEveryControlOnce(), "each control needs exactly one row");
+
+// Labels are drawn on the window's background, behind every other control.
+constexpr bool LabelsComeFirst() {
+  return std::ranges::is_partitioned(Controls,
+                                     [](const ControlLook& look) { return look.kind == Label; });
+}
+static_assert(LabelsComeFirst(), "a label created late would cover the controls before it");
+
+constexpr const ControlLook& LookOf(Control control) {
+  return *std::ranges::find(Controls, control, &ControlLook::control);
+}
 
 // The order of the Tab key.
 inline constexpr std::array<Control, 10> TabOrder = {

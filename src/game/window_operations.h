@@ -1,6 +1,7 @@
 // The only way the game reaches the window: a handful of operations on named controls.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,7 @@
 
 namespace quadrel {
 
-// The controls of the main window, in the order the window creates them.
+// The controls of the main window, in the order the window declares their fields.
 enum class Control {
   TitelL,
   AufgabeB,
@@ -31,6 +32,8 @@ enum class Control {
   wwwL,
   resetB,
 };
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::resetB) + 1;
+constexpr std::size_t IndexOf(Control control) { return static_cast<std::size_t>(control); }
 
 // The two system sounds: a recognised result, and a wrong answer or refused character.
 enum class Sound { MB_OK, MB_ICONERROR };
