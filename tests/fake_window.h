@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,17 +20,10 @@ struct ControlRecord {
   int textWrites = 0;
 };
 
+// It keeps the window's one rule that the cycle's call order depends on: disabling the focused
+// control hands the focus to the enabled default button.
 class FakeWindow : public WindowOperations {
  public:
-  FakeWindow() {
-    // The start-up state of the window.
-    At(Control::TestB).enabled = false;
-    At(Control::resetB).enabled = false;
-    At(Control::EingabeE).readOnly = true;
-    At(Control::ExitMemo).shown = false;
-    At(Control::AufgabeB).isDefault = true;
-  }
-
   ControlRecord& At(Control control) { return controls[IndexOf(control)]; }
   void Type(const std::string& text) { At(Control::EingabeE).text = text; }
 
@@ -39,7 +33,10 @@ class FakeWindow : public WindowOperations {
   }
   std::string InputText() override { return At(Control::EingabeE).text; }
   void SetFontColour(Control label, Colour colour) override { At(label).colour = colour; }
-  void EnableControl(Control control, bool enabled) override { At(control).enabled = enabled; }
+  void EnableControl(Control control, bool enabled) override {
+    At(control).enabled = enabled;
+    if (!enabled && focus == control) focus = EnabledDefaultButton();
+  }
   void MarkDefault(Control button, bool isDefault) override { At(button).isDefault = isDefault; }
   void MakeReadOnly(Control edit, bool readOnly) override { At(edit).readOnly = readOnly; }
   void SetShown(Control control, bool shown) override { At(control).shown = shown; }
@@ -47,8 +44,18 @@ class FakeWindow : public WindowOperations {
   void SelectWholeText(Control edit) override { selected = edit; }
   void SoundBeep(Sound sound) override { beeps.push_back(sound); }
 
+  // Empty when there is none: then the toolkit puts the focus wherever it likes.
+  std::optional<Control> EnabledDefaultButton() {
+    for (std::size_t i = 0; i < ControlCount; ++i) {
+      if (controls[i].isDefault && controls[i].enabled && controls[i].shown) {
+        return static_cast<Control>(i);
+      }
+    }
+    return std::nullopt;
+  }
+
   std::array<ControlRecord, ControlCount> controls{};
-  Control focus = Control::AufgabeB;
+  std::optional<Control> focus;
   Control selected = Control::TitelL;
   std::vector<Sound> beeps;
 };

@@ -24,7 +24,7 @@ State StateOf(FakeWindow& w) {
     return State::TaskOpen;  // also "intermediate accepted"
   }
   if (aufgabe && !test && !reset && readOnly && w.At(Control::AufgabeB).isDefault) {
-    return w.At(Control::PunkteZL).textWrites == 0 ? State::BeforeFirstTask : State::VerdictShown;
+    return w.At(Control::MeldungL).textWrites == 0 ? State::BeforeFirstTask : State::VerdictShown;
   }
   if (!aufgabe && !test && !reset && readOnly && !w.At(Control::ModusB).enabled &&
       w.At(Control::EndeB).isDefault && w.At(Control::ExitMemo).shown) {
@@ -46,7 +46,7 @@ std::string Intermediate(const PlayCycle& cycle) {
 }
 
 struct Game {
-  explicit Game(std::uint64_t seed = 2024) : cycle(window, Random(seed)) {}
+  explicit Game(std::uint64_t seed = 2024) : cycle(window, Random(seed)) { cycle.ShowStart(); }
   FakeWindow window;
   PlayCycle cycle;
   void Answer(const std::string& typed) {
@@ -62,6 +62,10 @@ struct Game {
 TEST(PlayCycle, NewTaskOpensForAnAnswer) {
   Game g;
   EXPECT_EQ(StateOf(g.window), State::BeforeFirstTask);
+  EXPECT_EQ(g.window.At(Control::PunkteZL).text, "0");
+  EXPECT_EQ(g.window.At(Control::LevelL).text, "Einstiegsniveau");
+  EXPECT_EQ(g.window.At(Control::ModusB).text, "&Modus: Multiplizieren");
+  EXPECT_FALSE(g.window.At(Control::ExitMemo).shown);
   g.cycle.AufgabeBClick();
   EXPECT_EQ(StateOf(g.window), State::TaskOpen);
   EXPECT_EQ(g.window.At(Control::MeldungL).colour, clBlue);
@@ -156,6 +160,18 @@ TEST(PlayCycle, IntermediateThenFinalResult) {
   EXPECT_EQ(g.cycle.Score(), PointsForAnswer(g.cycle.NormalizedInput(), 0, anyDraw));
   EXPECT_EQ(g.window.At(Control::PunkteZL).colour, SuccessColor);
   EXPECT_EQ(StateOf(g.window), State::VerdictShown);
+}
+
+// A pupil who clicks the test button leaves the focus on it; when the verdict disables it, the
+// focus must land on "neue Aufgabe?", where Enter goes on, not somewhere else.
+TEST(PlayCycle, VerdictHandsTheTestButtonsFocusToNewTask) {
+  for (const bool right : {false, true}) {
+    Game g;
+    g.cycle.AufgabeBClick();
+    g.window.focus = Control::TestB;
+    g.Answer(right ? Solution(g.cycle) : "");
+    EXPECT_EQ(g.window.focus, Control::AufgabeB) << (right ? "right answer" : "wrong answer");
+  }
 }
 
 TEST(PlayCycle, ModeSwitchKeepsTheScreenAndFocusesNewTask) {

@@ -23,7 +23,6 @@
 #include "app/sound.h"
 #include "app/window_icon.h"
 #include "game/input_filter.h"
-#include "game/score.h"
 #include "game/texts.h"
 #include "task/task.h"
 #include "task/yield.h"
@@ -208,14 +207,12 @@ std::array<QWidget*, ControlCount> TBinomF::CreateControls() {
 
 void TBinomF::SetUpControls() {
   PunkteTL->setText(Q(text::PointsWord));
-  PunkteZL->setText(QStringLiteral("0"));
   GleichL->setText(Q(text::Equals));
   resetB->setText(Q(text::ResetCaption));
   AufgabeB->setText(Q(text::NewTaskCaption));
   EndeB->setText(Q(text::EndCaption));
   TestB->setText(Q(text::TestCaption));
   HilfeB->setText(Q(text::HelpFirstCaption));
-  TestB->setEnabled(false);
   EingabeE->setAccessibleName(Q(text::InputName));
   HilfeMemo->setAccessibleName(Q(text::HelpName));
   ExitMemo->setAccessibleName(Q(text::ClosingName));
@@ -226,7 +223,6 @@ void TBinomF::SetUpControls() {
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  MarkDefault(Control::AufgabeB, true);
 
   for (std::size_t i = 1; i < layout::TabOrder.size(); ++i) {
     setTabOrder(Widget(layout::TabOrder[i - 1]), Widget(layout::TabOrder[i]));
@@ -258,16 +254,12 @@ void TBinomF::FormCreate() {
   TitelL->setText(Q(text::Title));
   ShowText(Control::VersionL, text::Version);
   ShowText(Control::wwwL, text::WebAddress);
-  ExitMemo->hide();
   SetLines(ExitMemo, Lines(text::ClosingLines));
   WidmungsMemo->hide();
   SetLines(WidmungsMemo, Lines(text::DedicationLines));
   // The help text is long and hidden at start; it is filled when first shown.
   HilfeMemo->hide();
-  ShowText(Control::ModusB, text::MultiplyModeCaption);
-  EingabeE->setReadOnly(true);
-  resetB->setEnabled(false);
-  ShowText(Control::LevelL, LevelName(0));
+  cycle_.ShowStart();
   SetYieldHook(DispatchPendingEvents);
 }
 

@@ -33,6 +33,17 @@ bool PrefactorIsOne(const TMonomial& c) { return c.Coefficient == 1 && c.Variabl
 
 PlayCycle::PlayCycle(WindowOperations& window, Random random) : window_(window), random_(random) {}
 
+void PlayCycle::ShowStart() {
+  window_.ShowText(Control::PunkteZL, std::to_string(score_));
+  window_.ShowText(Control::LevelL, LevelName(level_));
+  ShowModeCaption();
+  window_.MarkDefault(Control::AufgabeB, true);
+  window_.EnableControl(Control::TestB, false);
+  window_.MakeReadOnly(Control::EingabeE, true);
+  window_.EnableControl(Control::resetB, false);
+  window_.SetShown(Control::ExitMemo, false);
+}
+
 void PlayCycle::AufgabeBClick() {
   const RunGuard guard(running_);
   if (!guard.Entered()) return;
@@ -52,13 +63,7 @@ void PlayCycle::AufgabeBClick() {
   window_.MarkDefault(Control::AufgabeB, false);
   window_.EnableControl(Control::TestB, true);
   window_.MarkDefault(Control::TestB, true);
-  // The placeholder goes in while the field is still read-only, so the input filter, which
-  // refuses its question mark, leaves it whole.
-  window_.ShowText(Control::EingabeE, text::Placeholder);
-  window_.MakeReadOnly(Control::EingabeE, false);
-  window_.EnableControl(Control::resetB, true);
-  window_.MoveFocus(Control::EingabeE);
-  window_.SelectWholeText(Control::EingabeE);
+  AskForAnswer();
 }
 
 void PlayCycle::TestBClick() {
@@ -116,9 +121,15 @@ void PlayCycle::ShowIntermediateResult() {
                    std::string(text::ResultPrefix) + SpaceForDisplay(normalizedInput_));
   window_.SetFontColour(Control::MeldungL, clLime);
   window_.ShowText(Control::MeldungL, text::IntermediateVerdict);
-  window_.ShowText(Control::EingabeE, text::Placeholder);
   window_.MarkDefault(Control::AufgabeB, false);
   window_.MarkDefault(Control::TestB, true);
+  AskForAnswer();
+}
+
+void PlayCycle::AskForAnswer() {
+  // The placeholder goes in while the field is still read-only, so the input filter, which
+  // refuses its question mark, leaves it whole.
+  window_.ShowText(Control::EingabeE, text::Placeholder);
   window_.MakeReadOnly(Control::EingabeE, false);
   window_.EnableControl(Control::resetB, true);
   window_.MoveFocus(Control::EingabeE);
@@ -135,6 +146,8 @@ void PlayCycle::ShowWrongAnswer() {
 }
 
 void PlayCycle::ReopenForNextTask() {
+  // "neue Aufgabe?" becomes the enabled default before the test button goes, so the focus of a
+  // clicked test button lands on it.
   window_.MarkDefault(Control::TestB, false);
   window_.MarkDefault(Control::AufgabeB, true);
   window_.EnableControl(Control::AufgabeB, true);

@@ -12,8 +12,11 @@ namespace quadrel {
 
 class PlayCycle {
  public:
-  // The state of a new start: no task, no points, level 0, mode "Multiplizieren".
+  // No task, no points, level 0, mode "Multiplizieren"; the window shows it after ShowStart.
   PlayCycle(WindowOperations& window, Random random);
+
+  // Puts the play controls into their state before the first task: only "neue Aufgabe?" open.
+  void ShowStart();
 
   // The handlers of the three play buttons. A click that arrives while one of them runs (task
   // generation and normalisation let the window dispatch events) is dropped.
@@ -34,6 +37,7 @@ class PlayCycle {
   void ShowFinalResult();
   void ShowIntermediateResult();
   void ShowWrongAnswer();
+  void AskForAnswer();
   void ReopenForNextTask();
   void UpdateLevel();
   void EndGame();

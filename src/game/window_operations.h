@@ -46,6 +46,8 @@ class WindowOperations {
   virtual void ShowText(Control control, std::string_view text) = 0;
   virtual std::string InputText() = 0;  // the edit field's current text
   virtual void SetFontColour(Control label, Colour colour) = 0;
+  // Disabling the control that has the focus hands the focus to the default button, if that one
+  // is enabled and shown; so a default button must be enabled before the focused control goes.
   virtual void EnableControl(Control control, bool enabled) = 0;
   virtual void MarkDefault(Control button, bool isDefault) = 0;  // the button Enter triggers
   virtual void MakeReadOnly(Control edit, bool readOnly) = 0;
