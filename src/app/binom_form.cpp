@@ -1,25 +1,15 @@
 #include "app/binom_form.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QTextCursor>
-#include <QTextEdit>
-#include <QTextFormat>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "app/announcer.h"
 #include "app/classic_palette.h"
-#include "app/focus_frame_button.h"
-#include "app/layout.h"
+#include "app/qt_text.h"
 #include "app/sound.h"
 #include "app/window_icon.h"
 #include "game/input_filter.h"
@@ -31,132 +21,6 @@ namespace quadrel {
 
 namespace {
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor ToQColor(Colour colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
-
-template <std::size_t N>
-QString Lines(const std::array<std::string_view, N>& lines) {
-  QStringList joined;
-  for (std::string_view line : lines) joined << Q(line);
-  return joined.join(u'\n');
-}
-
-// Lines of a text box at the classic line height of its font (1.15 em), so the dedication's
-// thirteen lines fit their box as they do with the classic Windows fonts.
-void SetLines(QTextEdit* memo, const QString& text) {
-  memo->setPlainText(text);
-  QTextBlockFormat format;
-  format.setLineHeight(std::round(memo->font().pixelSize() * 1.15), QTextBlockFormat::FixedHeight);
-  QTextCursor cursor(memo->document());
-  cursor.select(QTextCursor::Document);
-  cursor.mergeBlockFormat(format);
-}
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, ToQColor(colour));
-  widget->setPalette(palette);
-}
-
-QFont FontOf(const layout::ControlLook& look) {
-  QFont font(QString::fromLatin1(look.family ? look.family : layout::WindowFamily));
-  font.setPixelSize(look.pixelHeight);
-  font.setBold((look.style & layout::Bold) != 0);
-  font.setItalic((look.style & layout::Italic) != 0);
-  return font;
-}
-
-QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
-  const Qt::Alignment horizontal = look.align == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-  QWidget* widget = nullptr;
-  switch (look.kind) {
-    case layout::Label: {
-      auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::PlainText);
-      label->setAlignment(horizontal | Qt::AlignTop);
-      if (look.fontColour) SetColour(label, QPalette::WindowText, *look.fontColour);
-      if (look.background) {
-        label->setAutoFillBackground(true);
-        SetColour(label, QPalette::Window, *look.background);
-      }
-      widget = label;
-      break;
-    }
-    case layout::Button: {
-      auto* button = new FocusFrameButton(parent);
-      button->setFocusPolicy(Qt::StrongFocus);
-      if (look.fontColour) SetColour(button, QPalette::ButtonText, *look.fontColour);
-      widget = button;
-      break;
-    }
-    case layout::Edit: {
-      auto* edit = new QLineEdit(parent);
-      edit->setMaxLength(std::numeric_limits<int>::max());
-      if (look.fontColour) SetColour(edit, QPalette::Text, *look.fontColour);
-      widget = edit;
-      break;
-    }
-    case layout::Memo: {
-      auto* memo = new QTextEdit(parent);
-      memo->setReadOnly(true);
-      // A keyboard caret lets screen readers read the text line by line with the arrow keys.
-      memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-      memo->setAcceptRichText(false);
-      memo->setUndoRedoEnabled(false);
-      memo->setTabChangesFocus(true);
-      memo->setLineWrapMode(QTextEdit::WidgetWidth);
-      memo->document()->setDefaultTextOption(QTextOption(horizontal));
-      memo->document()->setDocumentMargin(2);
-      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      if (look.fontColour) SetColour(memo, QPalette::Text, *look.fontColour);
-      if (look.background) SetColour(memo, QPalette::Base, *look.background);
-      widget = memo;
-      break;
-    }
-  }
-  widget->setGeometry(look.left, look.top, look.width, look.height);
-  widget->setFont(FontOf(look));
-  return widget;
-}
-
-// A label keeps its font unless its text is wider than the label, as the longest tasks and
-// solutions of the top levels are: then the font shrinks until the whole text shows.
-void FitFontToWidth(QLabel* label, const layout::ControlLook& look) {
-  constexpr int SmallestPixelHeight = 7;
-  const QStringList lines = label->text().split(u'\n');
-  const auto widest = [&lines](const QFont& font) {
-    const QFontMetrics metrics(font);
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    return width;
-  };
-  QFont font = FontOf(look);
-  if (const int width = widest(font); width > look.width) {
-    font.setPixelSize(std::max(SmallestPixelHeight, look.pixelHeight * look.width / width));
-    while (font.pixelSize() > SmallestPixelHeight && widest(font) > look.width) {
-      font.setPixelSize(font.pixelSize() - 1);
-    }
-  }
-  if (font != label->font()) label->setFont(font);
-}
-
-// The typed text with every superscript digit written as "^" and that digit.
-QString WithPowerSigns(const QString& typed) {
-  QString written;
-  for (const QChar ch : typed) {
-    if (const std::optional<char> digit = DigitOfSuperscript(ch.unicode())) {
-      written += u'^';
-      written += QLatin1Char(*digit);
-    } else {
-      written += ch;
-    }
-  }
-  return written;
-}
-
 // Long loops of task generation and normalisation call this once per pass; it keeps the
 // window painting and taking input.
 void DispatchPendingEvents() {
@@ -164,16 +28,6 @@ void DispatchPendingEvents() {
 }
 
 }  // namespace
-
-void InstallAccessibleWindowRole() {
-  // A plain QWidget is exposed as a filler; the main window is a frame.
-  QAccessible::installFactory(
-      [](const QString& className, QObject* object) -> QAccessibleInterface* {
-        if (className != QLatin1String("quadrel::TBinomF") || !object->isWidgetType())
-          return nullptr;
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-      });
-}
 
 TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   setObjectName(QStringLiteral("BinomF"));
@@ -309,24 +163,13 @@ void TBinomF::WidmungsMemoClick() { SetShown(Control::WidmungsMemo, false); }
 
 void TBinomF::EingabeEChange() {
   if (EingabeE->isReadOnly()) return;
-  // Refused characters at the end go one by one, each with its beep. They are taken out in one
-  // step, so a pasted text of a million refused characters neither recurses nor freezes.
   const QString typed = EingabeE->text();
-  qsizetype keep = typed.size();
-  int refused = 0;
-  while (keep > 0) {
-    qsizetype width = 1;
-    char32_t last = typed[keep - 1].unicode();
-    if (typed[keep - 1].isLowSurrogate() && keep >= 2 && typed[keep - 2].isHighSurrogate()) {
-      last = QChar::surrogateToUcs4(typed[keep - 2], typed[keep - 1]);
-      width = 2;
-    }
-    if (IsAcceptedCharacter(last)) break;
-    keep -= width;
-    ++refused;
-  }
-  if (refused == 0) return;
-  for (int i = 0; i < refused; ++i) SoundBeep(Sound::MB_ICONERROR);
+  const FilteredInput filtered = FilterInput(Utf16(typed));
+  if (filtered.Refused == 0) return;
+  for (int i = 0; i < filtered.Refused; ++i) SoundBeep(Sound::MB_ICONERROR);
+  // The refused characters go in one step, so a pasted text of a million of them neither
+  // recurses nor freezes.
+  const auto keep = static_cast<qsizetype>(filtered.Kept);
   const int caret = EingabeE->cursorPosition();
   EingabeE->setText(typed.left(keep));
   EingabeE->setCursorPosition(std::min<int>(caret, static_cast<int>(keep)));
@@ -479,14 +322,14 @@ bool TBinomF::TypeSuperscriptAsPower(QEvent* event) {
   if (EingabeE->isReadOnly()) return false;
   if (event->type() == QEvent::KeyPress) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
-    const QString written = WithPowerSigns(typed);
+    const QString written = QString::fromStdU16String(WithPowerSigns(Utf16(typed)));
     if (written == typed) return false;
     EingabeE->insert(written);
     return true;
   }
   if (event->type() == QEvent::InputMethod) {
     const auto* input = static_cast<QInputMethodEvent*>(event);
-    const QString written = WithPowerSigns(input->commitString());
+    const QString written = QString::fromStdU16String(WithPowerSigns(Utf16(input->commitString())));
     if (written == input->commitString()) return false;
     QInputMethodEvent translated(input->preeditString(), input->attributes());
     translated.setCommitString(written, input->replacementStart(), input->replacementLength());

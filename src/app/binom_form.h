@@ -2,15 +2,11 @@
 // and the window operations through which the play cycle changes what the pupil sees.
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QTextEdit>
 #include <QWidget>
 #include <array>
-#include <type_traits>
 
+#include "app/controls.h"
 #include "app/layout.h"
 #include "game/play_cycle.h"
 #include "game/window_operations.h"
@@ -18,16 +14,6 @@
 namespace quadrel {
 
 class Announcer;
-
-// The widget class that shows a control of the given kind.
-template <layout::Kind kind>
-using WidgetOf = std::conditional_t<
-    kind == layout::Label, QLabel,
-    std::conditional_t<kind == layout::Button, QPushButton,
-                       std::conditional_t<kind == layout::Edit, QLineEdit, QTextEdit>>>;
-
-// Lets screen readers announce the main window as a window with its title.
-void InstallAccessibleWindowRole();
 
 class TBinomF : public QWidget, public WindowOperations {
   Q_OBJECT

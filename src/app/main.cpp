@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/accessibility.h"
 #include "app/binom_form.h"
 #include "app/display_check.h"
 #include "app/fonts.h"

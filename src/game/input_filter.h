@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace quadrel {
 
@@ -29,5 +32,16 @@ constexpr std::optional<char> DigitOfSuperscript(char32_t ch) {
       return std::nullopt;
   }
 }
+
+// The input field's answer to a change of its text: the refused characters at the end go, one
+// by one, each with an error beep; what comes before them stays even if refused.
+struct FilteredInput {
+  std::size_t Kept;  // UTF-16 code units to keep from the start
+  int Refused;       // characters taken off the end
+};
+FilteredInput FilterInput(std::u16string_view text);
+
+// The typed text with every superscript digit written as "^" and that digit.
+std::u16string WithPowerSigns(std::u16string_view typed);
 
 }  // namespace quadrel

@@ -1,0 +1,119 @@
+#include "app/controls.h"
+
+#include <QFontMetrics>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/focus_frame_button.h"
+
+namespace quadrel {
+
+namespace {
+
+QFont FontOf(const layout::ControlLook& look) {
+  QFont font(QString::fromLatin1(look.family ? look.family : layout::WindowFamily));
+  font.setPixelSize(look.pixelHeight);
+  font.setBold((look.style & layout::Bold) != 0);
+  font.setItalic((look.style & layout::Italic) != 0);
+  return font;
+}
+
+}  // namespace
+
+QColor ToQColor(Colour colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
+
+// Lines of a text box at the classic line height of its font (1.15 em), so the dedication's
+// thirteen lines fit their box as they do with the classic Windows fonts.
+void SetLines(QTextEdit* memo, const QString& text) {
+  memo->setPlainText(text);
+  QTextBlockFormat format;
+  format.setLineHeight(std::round(memo->font().pixelSize() * 1.15), QTextBlockFormat::FixedHeight);
+  QTextCursor cursor(memo->document());
+  cursor.select(QTextCursor::Document);
+  cursor.mergeBlockFormat(format);
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(colour));
+  widget->setPalette(palette);
+}
+
+QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
+  const Qt::Alignment horizontal = look.align == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+  QWidget* widget = nullptr;
+  switch (look.kind) {
+    case layout::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(horizontal | Qt::AlignTop);
+      if (look.fontColour) SetColour(label, QPalette::WindowText, *look.fontColour);
+      if (look.background) {
+        label->setAutoFillBackground(true);
+        SetColour(label, QPalette::Window, *look.background);
+      }
+      widget = label;
+      break;
+    }
+    case layout::Button: {
+      auto* button = new FocusFrameButton(parent);
+      button->setFocusPolicy(Qt::StrongFocus);
+      if (look.fontColour) SetColour(button, QPalette::ButtonText, *look.fontColour);
+      widget = button;
+      break;
+    }
+    case layout::Edit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setMaxLength(std::numeric_limits<int>::max());
+      if (look.fontColour) SetColour(edit, QPalette::Text, *look.fontColour);
+      widget = edit;
+      break;
+    }
+    case layout::Memo: {
+      auto* memo = new QTextEdit(parent);
+      memo->setReadOnly(true);
+      // A keyboard caret lets screen readers read the text line by line with the arrow keys.
+      memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      memo->setAcceptRichText(false);
+      memo->setUndoRedoEnabled(false);
+      memo->setTabChangesFocus(true);
+      memo->setLineWrapMode(QTextEdit::WidgetWidth);
+      memo->document()->setDefaultTextOption(QTextOption(horizontal));
+      memo->document()->setDocumentMargin(2);
+      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      if (look.fontColour) SetColour(memo, QPalette::Text, *look.fontColour);
+      if (look.background) SetColour(memo, QPalette::Base, *look.background);
+      widget = memo;
+      break;
+    }
+  }
+  widget->setGeometry(look.left, look.top, look.width, look.height);
+  widget->setFont(FontOf(look));
+  return widget;
+}
+
+void FitFontToWidth(QLabel* label, const layout::ControlLook& look) {
+  constexpr int SmallestPixelHeight = 7;
+  const QStringList lines = label->text().split(u'\n');
+  const auto widest = [&lines](const QFont& font) {
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+  };
+  QFont font = FontOf(look);
+  if (const int width = widest(font); width > look.width) {
+    font.setPixelSize(std::max(SmallestPixelHeight, look.pixelHeight * look.width / width));
+    while (font.pixelSize() > SmallestPixelHeight && widest(font) > look.width) {
+      font.setPixelSize(font.pixelSize() - 1);
+    }
+  }
+  if (font != label->font()) label->setFont(font);
+}
+
+}  // namespace quadrel

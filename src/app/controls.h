@@ -1,0 +1,36 @@
+// Making and styling the window's controls from their rows in the layout.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTextEdit>
+#include <type_traits>
+
+#include "app/layout.h"
+#include "game/colour.h"
+
+namespace quadrel {
+
+// The widget class that shows a control of the given kind.
+template <layout::Kind kind>
+using WidgetOf = std::conditional_t<
+    kind == layout::Label, QLabel,
+    std::conditional_t<kind == layout::Button, QPushButton,
+                       std::conditional_t<kind == layout::Edit, QLineEdit, QTextEdit>>>;
+
+QColor ToQColor(Colour colour);
+void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour);
+
+// The control of the row, placed, styled and without text, as a child of `parent`.
+QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent);
+
+// Replaces the text of a text box, one line per line break, at the classic line height.
+void SetLines(QTextEdit* memo, const QString& text);
+
+// A label keeps its row's font unless its text is wider than the label, as the longest tasks
+// and solutions of the top levels are: then the font shrinks until the whole text shows.
+void FitFontToWidth(QLabel* label, const layout::ControlLook& look);
+
+}  // namespace quadrel
