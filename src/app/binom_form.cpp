@@ -53,8 +53,8 @@ std::array<QWidget*, ControlCount> TBinomF::CreateControls() {
   std::array<QWidget*, ControlCount> controls{};
   for (const layout::ControlLook& look : layout::Controls) {
     QWidget* widget = CreateControl(look, this);
-    widget->setObjectName(QString::fromLatin1(look.objectName));
-    controls[IndexOf(look.control)] = widget;
+    widget->setObjectName(QString::fromLatin1(look.ObjectName));
+    controls[IndexOf(look.Id)] = widget;
   }
   return controls;
 }
@@ -119,7 +119,7 @@ void TBinomF::FormCreate() {
 
 void TBinomF::FormActivate() {
   QPalette background = palette();
-  background.setColor(QPalette::Window, ToQColor(layout::Orange));
+  background.setColor(QPalette::Window, ToQColor(clOrange));
   setPalette(background);
 }
 

@@ -22,7 +22,7 @@ class TBinomF : public QWidget, public WindowOperations {
   explicit TBinomF(Random random = Random::FromClock());
   ~TBinomF() override;
 
-  const PlayCycle& Game() const { return cycle_; }
+  const PlayCycle& Cycle() const { return cycle_; }
   QWidget* Widget(Control control) const { return controls_[IndexOf(control)]; }
 
   void ShowText(Control control, std::string_view text) override;
@@ -62,8 +62,8 @@ class TBinomF : public QWidget, public WindowOperations {
   std::array<QWidget*, ControlCount> CreateControls();
   // The control as the widget class of its kind; a field of another class does not compile.
   template <Control control>
-  WidgetOf<layout::LookOf(control).kind>* Find() const {
-    return static_cast<WidgetOf<layout::LookOf(control).kind>*>(controls_[IndexOf(control)]);
+  WidgetOf<layout::LookOf(control).Kind>* Find() const {
+    return static_cast<WidgetOf<layout::LookOf(control).Kind>*>(controls_[IndexOf(control)]);
   }
   void SetUpControls();
   void OnClick(QPushButton* button, void (TBinomF::*handler)());

@@ -16,10 +16,10 @@ namespace quadrel {
 namespace {
 
 QFont FontOf(const layout::ControlLook& look) {
-  QFont font(QString::fromLatin1(look.family ? look.family : layout::WindowFamily));
-  font.setPixelSize(look.pixelHeight);
-  font.setBold((look.style & layout::Bold) != 0);
-  font.setItalic((look.style & layout::Italic) != 0);
+  QFont font(QString::fromLatin1(look.Family ? look.Family : layout::WindowFamily));
+  font.setPixelSize(look.PixelHeight);
+  font.setBold((look.Style & layout::Bold) != 0);
+  font.setItalic((look.Style & layout::Italic) != 0);
   return font;
 }
 
@@ -45,17 +45,17 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
 }
 
 QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
-  const Qt::Alignment horizontal = look.align == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+  const Qt::Alignment horizontal = look.Align == layout::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
   QWidget* widget = nullptr;
-  switch (look.kind) {
+  switch (look.Kind) {
     case layout::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(horizontal | Qt::AlignTop);
-      if (look.fontColour) SetColour(label, QPalette::WindowText, *look.fontColour);
-      if (look.background) {
+      if (look.FontColour) SetColour(label, QPalette::WindowText, *look.FontColour);
+      if (look.Background) {
         label->setAutoFillBackground(true);
-        SetColour(label, QPalette::Window, *look.background);
+        SetColour(label, QPalette::Window, *look.Background);
       }
       widget = label;
       break;
@@ -63,14 +63,14 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     case layout::Button: {
       auto* button = new FocusFrameButton(parent);
       button->setFocusPolicy(Qt::StrongFocus);
-      if (look.fontColour) SetColour(button, QPalette::ButtonText, *look.fontColour);
+      if (look.FontColour) SetColour(button, QPalette::ButtonText, *look.FontColour);
       widget = button;
       break;
     }
     case layout::Edit: {
       auto* edit = new QLineEdit(parent);
       edit->setMaxLength(std::numeric_limits<int>::max());
-      if (look.fontColour) SetColour(edit, QPalette::Text, *look.fontColour);
+      if (look.FontColour) SetColour(edit, QPalette::Text, *look.FontColour);
       widget = edit;
       break;
     }
@@ -86,13 +86,13 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
       memo->document()->setDefaultTextOption(QTextOption(horizontal));
       memo->document()->setDocumentMargin(2);
       memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      if (look.fontColour) SetColour(memo, QPalette::Text, *look.fontColour);
-      if (look.background) SetColour(memo, QPalette::Base, *look.background);
+      if (look.FontColour) SetColour(memo, QPalette::Text, *look.FontColour);
+      if (look.Background) SetColour(memo, QPalette::Base, *look.Background);
       widget = memo;
       break;
     }
   }
-  widget->setGeometry(look.left, look.top, look.width, look.height);
+  widget->setGeometry(look.Left, look.Top, look.Width, look.Height);
   widget->setFont(FontOf(look));
   return widget;
 }
@@ -107,9 +107,9 @@ void FitFontToWidth(QLabel* label, const layout::ControlLook& look) {
     return width;
   };
   QFont font = FontOf(look);
-  if (const int width = widest(font); width > look.width) {
-    font.setPixelSize(std::max(SmallestPixelHeight, look.pixelHeight * look.width / width));
-    while (font.pixelSize() > SmallestPixelHeight && widest(font) > look.width) {
+  if (const int width = widest(font); width > look.Width) {
+    font.setPixelSize(std::max(SmallestPixelHeight, look.PixelHeight * look.Width / width));
+    while (font.pixelSize() > SmallestPixelHeight && widest(font) > look.Width) {
       font.setPixelSize(font.pixelSize() - 1);
     }
   }

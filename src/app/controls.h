@@ -14,7 +14,7 @@
 namespace quadrel {
 
 // The widget class that shows a control of the given kind.
-template <layout::Kind kind>
+template <layout::ControlKind kind>
 using WidgetOf = std::conditional_t<
     kind == layout::Label, QLabel,
     std::conditional_t<kind == layout::Button, QPushButton,

@@ -52,6 +52,8 @@ void PlaySystemSound(Sound sound) {
 #include <canberra.h>
 #include <dlfcn.h>
 
+#include "app/application_id.h"
+
 namespace quadrel {
 namespace {
 
@@ -77,7 +79,7 @@ ca_context* Context() {
     ca_context* created = nullptr;
     if (ca_context_create(&created) != CA_SUCCESS) return static_cast<ca_context*>(nullptr);
     ca_context_change_props(created, CA_PROP_APPLICATION_NAME, "Quadrel", CA_PROP_APPLICATION_ID,
-                            "org.example.Quadrel", nullptr);
+                            ApplicationId, nullptr);
     return created;
   }();
   return context;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/fonts.h"
+#include "app/qt_text.h"
 #include "game/texts.h"
 #include "window_driver.h"
 
@@ -44,10 +45,6 @@ bool ThreadCacheOff() {
 std::size_t HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
-}
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "app/fonts.h"
+#include "app/qt_text.h"
 #include "game/score.h"
 #include "game/texts.h"
 #include "window_driver.h"
@@ -35,10 +36,6 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
   bool ok = false;
   const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
   return ok ? value : fallback;
-}
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Accepted characters, refused ones, umlauts, "²", and keys that arrive as control characters.
@@ -125,7 +122,7 @@ class MonkeyTest : public QObject {
   }
 
   Snapshot Take() const {
-    const PlayCycle& cycle = window->Game();
+    const PlayCycle& cycle = window->Cycle();
     Snapshot s{cycle.Score(), cycle.Level(), cycle.Mode(), cycle.CurrentTask().TaskText, {}, {}};
     for (Control c : {Control::AufgabeL, Control::ZwischenL, Control::MeldungL, Control::EingabeE,
                       Control::PunkteZL, Control::LevelL, Control::ModusB}) {
@@ -159,7 +156,7 @@ class MonkeyTest : public QObject {
     }
   }
 
-  bool NewGame() {
+  bool NewCycle() {
     // As at a new start: the old window is gone before the new one is built.
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -403,7 +400,7 @@ class MonkeyTest : public QObject {
   // The first broken rule, or empty; sets `state` when the controls show one.
   QString Violation() {
     if (!eventViolation.isEmpty()) return std::exchange(eventViolation, {});
-    const PlayCycle& cycle = window->Game();
+    const PlayCycle& cycle = window->Cycle();
     if (cycle.Running()) return QStringLiteral("a play handler still runs between events");
     if (cycle.Score() < 0) return QStringLiteral("negative score %1").arg(cycle.Score());
     if (cycle.Level() != LevelForScore(cycle.Score())) {
@@ -520,7 +517,7 @@ class MonkeyTest : public QObject {
  private slots:
   void initTestCase() {
     InstallFontSubstitutes();
-    QVERIFY(NewGame());
+    QVERIFY(NewCycle());
   }
 
   void randomEvents() {
@@ -538,7 +535,7 @@ class MonkeyTest : public QObject {
       }
       if (eventsLeftAfterGameOver >= 0 && eventsLeftAfterGameOver-- == 0) {
         Log(QStringLiteral("new start"));
-        QVERIFY(NewGame());
+        QVERIFY(NewCycle());
       }
     }
     qInfo(

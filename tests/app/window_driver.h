@@ -24,13 +24,13 @@ inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 inline std::string SolutionOf(const TBinomF& window) {
   std::string solution;
-  IsFinalResult(window.Game().CurrentTask(), "", solution);
+  IsFinalResult(window.Cycle().CurrentTask(), "", solution);
   return solution;
 }
 
 inline std::string IntermediateOf(const TBinomF& window) {
   std::string intermediate;
-  IsIntermediateResult(window.Game().CurrentTask(), "", intermediate);
+  IsIntermediateResult(window.Cycle().CurrentTask(), "", intermediate);
   return intermediate;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/announcer.h"
+#include "app/application_id.h"
 #include "app/fonts.h"
 #include "game/score.h"
 #include "task/yield.h"
@@ -134,7 +135,8 @@ class WindowTest : public QObject {
   void windowHints() {
     const QIcon icon = window->windowIcon();
     QVERIFY(!icon.isNull());
-    const QImage builtIn(QStringLiteral(":/icons/48x48/apps/org.example.Quadrel.png"));
+    const QImage builtIn(
+        QStringLiteral(":/icons/48x48/apps/%1.png").arg(QLatin1String(ApplicationId)));
     QVERIFY(!builtIn.isNull());
     QCOMPARE(icon.pixmap(48).toImage(),
              builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -353,7 +355,7 @@ class WindowTest : public QObject {
     QVERIFY(!edit->isReadOnly());
     QCOMPARE(Text("MeldungL"), U("Eingabe von ^ für \"hoch\"; Zahlen immer als erster Faktor"));
     QCOMPARE(FontColour("MeldungL"), QColor(0, 0, 255));
-    QCOMPARE(Text("AufgabeL"), QString::fromStdString(window->Game().CurrentTask().TaskText));
+    QCOMPARE(Text("AufgabeL"), QString::fromStdString(window->Cycle().CurrentTask().TaskText));
     QCOMPARE(Text("ZwischenL"), U("Multipliziere aus!"));
     QCOMPARE(Heard(),
              (QList<QStringList>{{U("Multipliziere aus!"), Text("AufgabeL").trimmed() + '.'}}));
@@ -372,7 +374,7 @@ class WindowTest : public QObject {
     QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
     QCOMPARE(FontColour("MeldungL"), QColor(62, 224, 0));
     QCOMPARE(Text("ZwischenL"), QString::fromStdString("= " + SolutionOf(*window)));
-    QCOMPARE(Text("PunkteZL"), QString::number(window->Game().Score()));
+    QCOMPARE(Text("PunkteZL"), QString::number(window->Cycle().Score()));
     QCOMPARE(FontColour("PunkteTL"), QColor(62, 224, 0));
     QCOMPARE(Heard(),
              (QList<QStringList>{{U("Lösung wurde als richtig erkannt!"), Said(Text("ZwischenL")),
@@ -403,7 +405,7 @@ class WindowTest : public QObject {
 
   void intermediateThenFinal() {
     // A task with a prefactor: play until level 4, where the prefactor is at least 2.
-    while (window->Game().Level() < 4) {
+    while (window->Cycle().Level() < 4) {
       Enter();
       W<QLineEdit>("EingabeE")->setText(QString::fromStdString(SolutionOf(*window)));
       Enter();
@@ -412,7 +414,7 @@ class WindowTest : public QObject {
     QVERIFY(Text("ZwischenL").endsWith(U(" (Zwischenergebnis-Eingabe ist erlaubt)")));
     Sounds();
     Heard();
-    const std::int32_t before = window->Game().Score();
+    const std::int32_t before = window->Cycle().Score();
     TypeAndEnter(*window, IntermediateOf(*window));
     QCOMPARE(Sounds(), QList<Sound>{Sound::MB_OK});
     QCOMPARE(Text("MeldungL"), U("Zwischenergebnis o.k., bitte weiter...!"));
@@ -423,11 +425,11 @@ class WindowTest : public QObject {
     QVERIFY(Text("ZwischenL").startsWith(U("= ")));
     QCOMPARE(Text("EingabeE"), U("Eingabe?"));
     QCOMPARE(W<QLineEdit>("EingabeE")->selectedText(), U("Eingabe?"));
-    QCOMPARE(window->Game().Score(), before);
+    QCOMPARE(window->Cycle().Score(), before);
     QVERIFY(W("TestB")->isEnabled());
     TypeAndEnter(*window, SolutionOf(*window));
     QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
-    QVERIFY(window->Game().Score() > before);
+    QVERIFY(window->Cycle().Score() > before);
   }
 
   void modeSwitch() {
@@ -436,7 +438,7 @@ class WindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), W("AufgabeB"));
     Enter();
     QCOMPARE(Text("ZwischenL"), U("Faktorisiere so weit wie sinnvoll!"));
-    QVERIFY(window->Game().CurrentTask().Mode);
+    QVERIFY(window->Cycle().CurrentTask().Mode);
     TypeAndEnter(*window, SolutionOf(*window));
     QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
     QTest::mouseClick(W("ModusB"), Qt::LeftButton);
@@ -469,7 +471,7 @@ class WindowTest : public QObject {
     QVERIFY(!W("ModusB")->isEnabled());
     QTest::qWait(300);
     QCOMPARE(Text("ModusB"), U("&Modus: Multiplizieren"));
-    QVERIFY(!window->Game().Mode());
+    QVERIFY(!window->Cycle().Mode());
   }
 
   void escapeEndsTheProgram_data() {
@@ -742,7 +744,7 @@ class WindowTest : public QObject {
     W<QPushButton>("AufgabeB")->click();
     QCoreApplication::processEvents();
     QCOMPARE(Text("ModusB"), U("&Modus: Multiplizieren"));
-    QVERIFY(!window->Game().CurrentTask().Mode);
+    QVERIFY(!window->Cycle().CurrentTask().Mode);
     QVERIFY(W("TestB")->isEnabled());
 
     W<QLineEdit>("EingabeE")->setText(U("a+b"));
@@ -760,31 +762,31 @@ class WindowTest : public QObject {
     W<QPushButton>("AufgabeB")->click();
     QVERIFY(!window->isVisible());
     QVERIFY(W("TestB")->isEnabled());  // the handler ran to its end
-    QVERIFY(!window->Game().Running());
+    QVERIFY(!window->Cycle().Running());
   }
 
   void wholeGameByKeyboard() {
     bool sawTopLevel = false;
     int tasks = 0;
-    while (window->Game().Level() <= 7) {
+    while (window->Cycle().Level() <= 7) {
       QVERIFY(++tasks < 400);
       Enter();
       QCOMPARE(Heard(), (QList<QStringList>{{Said(Text("ZwischenL")), Said(Text("AufgabeL"))}}));
-      const std::uint8_t level = window->Game().Level();
+      const std::uint8_t level = window->Cycle().Level();
       TypeAndEnter(*window, SolutionOf(*window));
       QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
       // A screen reader hears the verdict, the solution, the score, a new level and the end.
       QStringList heard = {U("Lösung wurde als richtig erkannt!"), Said(Text("ZwischenL")),
                            Said("Punkte: " + Text("PunkteZL"))};
-      if (window->Game().Level() != level) heard << Said(Text("LevelL"));
+      if (window->Cycle().Level() != level) heard << Said(Text("LevelL"));
       if (W("ExitMemo")->isVisible()) {
         for (const QString& line : Text("ExitMemo").split(u'\n')) {
           if (!line.trimmed().isEmpty()) heard << Said(line);
         }
       }
       QCOMPARE(Heard(), QList<QStringList>{heard});
-      QCOMPARE(Text("LevelL"), QString::fromStdString(LevelName(window->Game().Level())));
-      if (window->Game().Level() == 7) {
+      QCOMPARE(Text("LevelL"), QString::fromStdString(LevelName(window->Cycle().Level())));
+      if (window->Cycle().Level() == 7) {
         sawTopLevel = true;
         QVERIFY(!W("ModusB")->isEnabled());
         QCOMPARE(Text("ModusB"), U("Modus per Zufall"));
