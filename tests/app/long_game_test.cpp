@@ -135,11 +135,6 @@ class LongGameTest : public QObject {
   void cleanupTestCase() { window.reset(); }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  LongGameTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return RunWindowTests<LongGameTest>(argc, argv); }
 
 #include "long_game_test.moc"

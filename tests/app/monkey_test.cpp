@@ -96,12 +96,7 @@ class MonkeyTest : public QObject {
   QPushButton* B(Control control) const { return static_cast<QPushButton*>(W(control)); }
   QLineEdit* Edit() const { return static_cast<QLineEdit*>(W(Control::EingabeE)); }
   QLabel* L(Control control) const { return static_cast<QLabel*>(W(control)); }
-  QString Text(Control control) const {
-    QWidget* w = W(control);
-    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-    if (auto* button = qobject_cast<QPushButton*>(w)) return button->text();
-    return static_cast<QLineEdit*>(w)->text();
-  }
+  QString Text(Control control) const { return TextOf(W(control)); }
   QWindow* Handle() const { return window->windowHandle(); }
   bool TaskIsOpen() const { return W(Control::TestB)->isEnabled(); }
 
@@ -260,138 +255,166 @@ class MonkeyTest : public QObject {
     }
   }
 
-  void PostClick(QWidget* target, QPointF at) {
-    const QPointF global = target->mapToGlobal(at);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QCoreApplication::postEvent(
-          target, new QMouseEvent(type, at, global, Qt::LeftButton,
-                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                  Qt::NoModifier));
-    }
-  }
-
   std::string Answer() { return Chance(30) ? IntermediateOf(*window) : SolutionOf(*window); }
+
+  // One kind of random event. It answers false if the window could not be shown again, and
+  // nothing if it does not apply at the moment; then the next kind in the table takes the roll.
+  using Action = std::optional<bool> (MonkeyTest::*)();
+  struct WeightedAction {
+    int perMille;
+    Action act;
+  };
 
   // One random event; false if the window could not be shown again.
   bool Act() {
+    static constexpr WeightedAction actions[] = {
+        // Many events come from the play itself, so that games get won.
+        {220, &MonkeyTest::AnswerTask},
+        {80, &MonkeyTest::OpenTask},
+        {150, &MonkeyTest::ClickAnyControl},
+        {120, &MonkeyTest::PressKey},
+        {50, &MonkeyTest::PressEditingShortcut},
+        {20, &MonkeyTest::PressAltShortcut},
+        {140, &MonkeyTest::TypeText},
+        {80, &MonkeyTest::PasteText},
+        {139, &MonkeyTest::PostClicksThenPlay},
+        {1, &MonkeyTest::Wait},
+    };
+    int roll = Draw(1000);
+    for (const WeightedAction& action : actions) {
+      roll -= action.perMille;
+      if (roll >= 0) continue;
+      if (const std::optional<bool> shown = (this->*action.act)()) return *shown;
+    }
+    return KeepOpen();
+  }
+
+  std::optional<bool> AnswerTask() {
+    if (!TaskIsOpen()) return std::nullopt;
+    const std::string answer = Answer();
+    Log(QStringLiteral("answer \"%1\"").arg(QString::fromStdString(answer)));
+    ClickAt(PointIn(Control::EingabeE));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    if (!Type(QString::fromStdString(answer))) return false;
+    Key(Chance(80) ? Qt::Key_Return : Qt::Key_Enter);
+    return KeepOpen();
+  }
+
+  std::optional<bool> OpenTask() {
+    if (!W(Control::AufgabeB)->isEnabled()) return std::nullopt;
+    Log(QStringLiteral("new task"));
+    if (Chance(50)) {
+      ClickAt(PointIn(Control::AufgabeB));
+    } else {
+      Key(Qt::Key_Return);
+    }
+    return KeepOpen();
+  }
+
+  std::optional<bool> ClickAnyControl() {
+    const auto control = static_cast<Control>(Draw(ControlCount));
+    const QPoint at = PointIn(control);
+    const bool twice = Chance(10);
+    Log(QStringLiteral("%1 %2 at %3,%4")
+            .arg(twice ? "double-click" : "click", W(control)->objectName())
+            .arg(at.x())
+            .arg(at.y()));
+    ClickAt(at, twice);
+    return KeepOpen();
+  }
+
+  std::optional<bool> PressKey() {
     static constexpr Qt::Key keys[] = {
         Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Backtab,
         Qt::Key_Space,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
         Qt::Key_Home,   Qt::Key_End,       Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageDown};
+    const Qt::Key key = keys[Draw(std::size(keys))];
+    QWidget* focus = QApplication::focusWidget();
+    const QString on = focus != nullptr ? focus->objectName() : QStringLiteral("nothing");
+    Log(QStringLiteral("key 0x%1 on %2").arg(key, 0, 16).arg(on));
+    // Esc ends the program from the input field or a button, and from nowhere else.
+    const bool ends = qobject_cast<QPushButton*>(focus) != nullptr || focus == Edit();
+    const bool endPending = pendingShortcut && pendingShortcut->button == B(Control::EndeB);
+    Key(key);
+    if (key == Qt::Key_Escape && window->isVisible() == ends && !endPending) {
+      eventViolation =
+          QStringLiteral("Esc on %1 %2 the window").arg(on, ends ? "did not close" : "closed");
+    }
+    return KeepOpen();
+  }
+
+  std::optional<bool> PressEditingShortcut() {
     static constexpr Qt::Key editing[] = {Qt::Key_A, Qt::Key_Z, Qt::Key_Y,
                                           Qt::Key_X, Qt::Key_C, Qt::Key_V};
+    const Qt::Key key = editing[Draw(std::size(editing))];
+    Log(QStringLiteral("Ctrl+%1").arg(QChar(key)));
+    Key(key, Qt::ControlModifier);
+    return KeepOpen();
+  }
+
+  std::optional<bool> PressAltShortcut() {
     static constexpr Qt::Key shortcuts[] = {Qt::Key_A, Qt::Key_T, Qt::Key_M,
                                             Qt::Key_D, Qt::Key_H, Qt::Key_E};
-    const int roll = Draw(100);
+    if (!SettleShortcut(true)) return false;
+    const Qt::Key key = shortcuts[Draw(std::size(shortcuts))];
+    lastShortcut = QStringLiteral("Alt+%1 at step %2").arg(QChar(key)).arg(step);
+    Log(QStringLiteral("Alt+%1").arg(QChar(key)));
+    for (Control c :
+         {Control::AufgabeB, Control::TestB, Control::ModusB, Control::HilfeB, Control::EndeB}) {
+      const QString accelerator = QStringLiteral("&") + QChar(key);
+      if (B(c)->isEnabled() && B(c)->text().contains(accelerator, Qt::CaseInsensitive)) {
+        pendingShortcut = PendingShortcut{B(c), {}, Draw(4)};
+        pendingShortcut->since.start();
+      }
+    }
+    Key(key, Qt::AltModifier);
+    return KeepOpen();
+  }
 
-    // Many events come from the play itself, so that games get won.
-    if (roll < 22 && TaskIsOpen()) {
-      const std::string answer = Answer();
-      Log(QStringLiteral("answer \"%1\"").arg(QString::fromStdString(answer)));
-      ClickAt(PointIn(Control::EingabeE));
-      Key(Qt::Key_A, Qt::ControlModifier);
-      if (!Type(QString::fromStdString(answer))) return false;
-      Key(Chance(80) ? Qt::Key_Return : Qt::Key_Enter);
-      return KeepOpen();
+  std::optional<bool> TypeText() {
+    const QString text = RandomText(1 + Draw(12));
+    Log(QStringLiteral("type \"%1\"").arg(text));
+    return Type(text);
+  }
+
+  std::optional<bool> PasteText() {
+    const QString text = Pasted();
+    QGuiApplication::clipboard()->setText(text);
+    const bool byKey = Chance(50);
+    Log(QStringLiteral("paste %1 characters%2").arg(text.size()).arg(byKey ? " by Ctrl+V" : ""));
+    if (byKey) {
+      Key(Qt::Key_V, Qt::ControlModifier);
+    } else if (!Edit()->isReadOnly()) {
+      Edit()->paste();  // the context menu's entry; paste() itself would ignore read-only
     }
-    if (roll < 30 && W(Control::AufgabeB)->isEnabled()) {
-      Log(QStringLiteral("new task"));
-      if (Chance(50)) {
-        ClickAt(PointIn(Control::AufgabeB));
-      } else {
-        Key(Qt::Key_Return);
-      }
-      return KeepOpen();
-    }
-    if (roll < 45) {
-      const auto control = static_cast<Control>(Draw(20));
+    return KeepOpen();
+  }
+
+  // Clicks queued before a play handler starts arrive while it yields.
+  std::optional<bool> PostClicksThenPlay() {
+    QStringList targets;
+    for (int i = 1 + Draw(4); i > 0; --i) {
+      const Control control = Chance(70) ? PlayControls[Draw(PlayControls.size())]
+                                         : static_cast<Control>(Draw(ControlCount));
       const QPoint at = PointIn(control);
-      const bool twice = Chance(10);
-      Log(QStringLiteral("%1 %2 at %3,%4")
-              .arg(twice ? "double-click" : "click", W(control)->objectName())
-              .arg(at.x())
-              .arg(at.y()));
-      ClickAt(at, twice);
-      return KeepOpen();
-    }
-    if (roll < 57) {
-      const Qt::Key key = keys[Draw(std::size(keys))];
-      QWidget* focus = QApplication::focusWidget();
-      const QString on = focus != nullptr ? focus->objectName() : QStringLiteral("nothing");
-      Log(QStringLiteral("key 0x%1 on %2").arg(key, 0, 16).arg(on));
-      // Esc ends the program from the input field or a button, and from nowhere else.
-      const bool ends = qobject_cast<QPushButton*>(focus) != nullptr || focus == Edit();
-      const bool endPending = pendingShortcut && pendingShortcut->button == B(Control::EndeB);
-      Key(key);
-      if (key == Qt::Key_Escape && window->isVisible() == ends && !endPending) {
-        eventViolation =
-            QStringLiteral("Esc on %1 %2 the window").arg(on, ends ? "did not close" : "closed");
+      if (QWidget* top = window->childAt(at)) {
+        PostClick(top, top->mapFrom(window.get(), at));
+        targets << top->objectName();
       }
-      return KeepOpen();
     }
-    if (roll < 62) {
-      const Qt::Key key = editing[Draw(std::size(editing))];
-      Log(QStringLiteral("Ctrl+%1").arg(QChar(key)));
-      Key(key, Qt::ControlModifier);
-      return KeepOpen();
+    if (Chance(20)) {
+      QCoreApplication::postEvent(Edit(),
+                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+      targets << QStringLiteral("Return");
     }
-    if (roll < 64) {
-      if (!SettleShortcut(true)) return false;
-      const Qt::Key key = shortcuts[Draw(std::size(shortcuts))];
-      lastShortcut = QStringLiteral("Alt+%1 at step %2").arg(QChar(key)).arg(step);
-      Log(QStringLiteral("Alt+%1").arg(QChar(key)));
-      for (Control c :
-           {Control::AufgabeB, Control::TestB, Control::ModusB, Control::HilfeB, Control::EndeB}) {
-        const QString accelerator = QStringLiteral("&") + QChar(key);
-        if (B(c)->isEnabled() && B(c)->text().contains(accelerator, Qt::CaseInsensitive)) {
-          pendingShortcut = PendingShortcut{B(c), {}, Draw(4)};
-          pendingShortcut->since.start();
-        }
-      }
-      Key(key, Qt::AltModifier);
-      return KeepOpen();
-    }
-    if (roll < 78) {
-      const QString text = RandomText(1 + Draw(12));
-      Log(QStringLiteral("type \"%1\"").arg(text));
-      return Type(text);
-    }
-    if (roll < 86) {
-      const QString text = Pasted();
-      QGuiApplication::clipboard()->setText(text);
-      const bool byKey = Chance(50);
-      Log(QStringLiteral("paste %1 characters%2").arg(text.size()).arg(byKey ? " by Ctrl+V" : ""));
-      if (byKey) {
-        Key(Qt::Key_V, Qt::ControlModifier);
-      } else if (!Edit()->isReadOnly()) {
-        Edit()->paste();  // the context menu's entry; paste() itself would ignore read-only
-      }
-      return KeepOpen();
-    }
-    if (roll < 99 || Chance(90)) {
-      // Clicks queued before a play handler starts arrive while it yields.
-      QStringList targets;
-      for (int i = 1 + Draw(4); i > 0; --i) {
-        const Control control =
-            Chance(70) ? PlayControls[Draw(PlayControls.size())] : static_cast<Control>(Draw(20));
-        const QPoint at = PointIn(control);
-        if (QWidget* top = window->childAt(at)) {
-          PostClick(top, top->mapFrom(window.get(), at));
-          targets << top->objectName();
-        }
-      }
-      if (Chance(20)) {
-        QCoreApplication::postEvent(
-            Edit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-        targets << QStringLiteral("Return");
-      }
-      const bool test = TaskIsOpen();
-      Log(QStringLiteral("posted %1, then %2")
-              .arg(targets.join(u','), test ? "TestB" : "AufgabeB"));
-      if (test && Chance(50)) Edit()->setText(QString::fromStdString(Answer()));
-      ClickAt(PointIn(test ? Control::TestB : Control::AufgabeB));
-      return KeepOpen();
-    }
+    const bool test = TaskIsOpen();
+    Log(QStringLiteral("posted %1, then %2").arg(targets.join(u','), test ? "TestB" : "AufgabeB"));
+    if (test && Chance(50)) Edit()->setText(QString::fromStdString(Answer()));
+    ClickAt(PointIn(test ? Control::TestB : Control::AufgabeB));
+    return KeepOpen();
+  }
+
+  std::optional<bool> Wait() {
     Log(QStringLiteral("wait"));
     QTest::qWait(150);
     return KeepOpen();
@@ -422,7 +445,7 @@ class MonkeyTest : public QObject {
     if (Text(Control::ModusB) != modeCaption) {
       return QStringLiteral("ModusB reads %1, not %2").arg(Text(Control::ModusB), modeCaption);
     }
-    for (int i = 0; i < 20; ++i) {
+    for (std::size_t i = 0; i < ControlCount; ++i) {
       const auto control = static_cast<Control>(i);
       if (std::find(PlayControls.begin(), PlayControls.end(), control) == PlayControls.end() &&
           !W(control)->isEnabled()) {
@@ -554,11 +577,6 @@ class MonkeyTest : public QObject {
   void cleanupTestCase() { window.reset(); }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  MonkeyTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return RunWindowTests<MonkeyTest>(argc, argv); }
 
 #include "monkey_test.moc"

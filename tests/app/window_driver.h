@@ -1,8 +1,10 @@
 // Finding the real controls of the main window and playing it the way a pupil does.
 #pragma once
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -21,6 +23,35 @@ T* Find(const QWidget& window, const char* name) {
 }
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// What a control shows: a caption, the field's text or a text box's lines.
+inline QString TextOf(const QWidget* control) {
+  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<const QPushButton*>(control)) return button->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+  return qobject_cast<const QTextEdit*>(control)->toPlainText();
+}
+
+// A left click queued for later: events queued before a play handler starts are dispatched
+// during its first yield.
+inline void PostClick(QWidget* target, QPointF at = QPointF(5, 5)) {
+  const QPointF global = target->mapToGlobal(at);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(
+        target, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+  }
+}
+
+// The main of a window test program. The application outlives every window the tests close.
+template <typename Tests>
+int RunWindowTests(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  Tests tests;
+  return QTest::qExec(&tests, argc, argv);
+}
 
 inline std::string SolutionOf(const TBinomF& window) {
   std::string solution;

@@ -33,13 +33,7 @@ class WindowTest : public QObject {
   T* W(const char* name) {
     return Find<T>(*window, name);
   }
-  QString Text(const char* name) {
-    QWidget* w = W(name);
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    return qobject_cast<QTextEdit*>(w)->toPlainText();
-  }
+  QString Text(const char* name) { return TextOf(W(name)); }
   QColor FontColour(const char* name) { return W(name)->palette().color(QPalette::WindowText); }
   QList<Sound> Sounds() {
     QList<Sound> all;
@@ -728,15 +722,7 @@ class WindowTest : public QObject {
     }
   }
 
-  // Events queued before a handler starts are dispatched during its first yield.
-  void PostClick(const char* name) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QCoreApplication::postEvent(
-          W(name), new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                   Qt::NoModifier));
-    }
-  }
+  void PostClick(const char* name) { quadrel::testing::PostClick(W(name)); }
 
   void clicksDuringAYieldAreDropped() {
     PostClick("ModusB");
@@ -808,11 +794,6 @@ class WindowTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  WindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return RunWindowTests<WindowTest>(argc, argv); }
 
 #include "window_test.moc"
