@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "task/generate.h"
 #include "task/yield.h"
 
