@@ -89,6 +89,9 @@ void TBinomF::SetUpControls() {
   OnClick(EndeB, &TBinomF::EndeBClick);
   OnClick(resetB, &TBinomF::resetBClick);
   connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::EingabeEChange);
+  // Text beyond the field's length is cut before the field takes it; the cut beeps once, like a
+  // refused character.
+  connect(EingabeE, &QLineEdit::inputRejected, this, [this] { SoundBeep(Sound::MB_ICONERROR); });
   connect(qApp, &QApplication::focusChanged, this, &TBinomF::NoteFocusChange);
   TitelL->installEventFilter(this);
   EingabeE->installEventFilter(this);

@@ -7,9 +7,9 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "app/focus_frame_button.h"
+#include "game/input_filter.h"
 
 namespace quadrel {
 
@@ -69,7 +69,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     }
     case layout::Edit: {
       auto* edit = new QLineEdit(parent);
-      edit->setMaxLength(std::numeric_limits<int>::max());
+      edit->setMaxLength(static_cast<int>(MaxInputLength));
       if (look.FontColour) SetColour(edit, QPalette::Text, *look.FontColour);
       widget = edit;
       break;

@@ -7,6 +7,10 @@
 
 namespace quadrel {
 
+// The longest text the input field takes, far above any answer. Qt's line edit lays out and
+// paints its whole text, so a stray paste of megabytes would freeze the window.
+inline constexpr std::size_t MaxInputLength = 10'000;
+
 // The characters the input field keeps at the end of its text: blank, brackets, "*", "+", "-",
 // digits, Latin letters of either case and "^".
 constexpr bool IsAcceptedCharacter(char32_t ch) {

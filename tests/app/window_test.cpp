@@ -118,7 +118,7 @@ class WindowTest : public QObject {
     for (const char* hidden : {"HilfeMemo", "ExitMemo", "WidmungsMemo"}) {
       QVERIFY2(!W(hidden)->isVisible(), hidden);
     }
-    QCOMPARE(W<QLineEdit>("EingabeE")->maxLength(), std::numeric_limits<int>::max());
+    QCOMPARE(W<QLineEdit>("EingabeE")->maxLength(), 10'000);
     // The background is orange once the window has been activated.
     const QImage image = window->grab().toImage();
     QCOMPARE(image.pixelColor(10, 100), QColor(255, 128, 0));
@@ -596,14 +596,43 @@ class WindowTest : public QObject {
     QCOMPARE(edit->text(), U("a"));
   }
 
-  void millionCharacterPasteIsJudgedWrong() {
+  // The field takes at most 10,000 characters; what would go beyond is cut with one beep.
+  void answerFieldTakesTenThousandCharacters() {
+    const struct {
+      const char* name;
+      QString before;
+      QString pasted;
+      QString after;
+      int beeps;
+    } cases[] = {
+        {"a paste within the limit", U("a+"), QString(9'998, u'b'), U("a+") + QString(9'998, u'b'),
+         0},
+        {"a paste beyond the limit", U("a+"), QString(1'000'000, u'b') + U("?"),
+         U("a+") + QString(9'998, u'b'), 1},
+        {"a paste into a full field", QString(10'000, u'c'), U("d"), QString(10'000, u'c'), 1},
+        {"a paste cut after a refused character", QString(9'999, u'c'), U("?d"),
+         QString(9'999, u'c'), 2},
+    };
+    for (const auto& c : cases) {
+      Enter();
+      auto* edit = W<QLineEdit>("EingabeE");
+      edit->setText(c.before);
+      edit->end(false);
+      Sounds();
+      QGuiApplication::clipboard()->setText(c.pasted);
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      QVERIFY2(edit->text() == c.after, c.name);
+      QVERIFY2(Sounds().size() == c.beeps, c.name);
+      Enter();
+    }
+    // Typing at the limit beeps and changes nothing; a full field is judged like any answer.
     Enter();
     auto* edit = W<QLineEdit>("EingabeE");
-    QGuiApplication::clipboard()->setText(QString(1'000'000, u'a') + U("?"));
-    edit->selectAll();
-    edit->paste();
-    QCOMPARE(edit->text().size(), 1'000'000);
+    edit->setText(QString(10'000, u'a'));
     Sounds();
+    QTest::keyClicks(edit, QStringLiteral("b"));
+    QCOMPARE(edit->text(), QString(10'000, u'a'));
+    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
     Enter();
     QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
     QCOMPARE(Text("MeldungL"), U("Lösung wird als falsch angesehen!"));
