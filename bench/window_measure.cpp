@@ -6,6 +6,8 @@
 //   repaint of the whole window (median), idle CPU with the answer in the field, resident
 //   memory once settled, the peak memory from the paste on, and the verdict (click until the
 //   handler returns).
+// The clipboard's copy of the answer lives in this process (in a desktop session it lives in the
+// program it was copied from), so every memory figure holds it: two bytes a character.
 // A figure that takes longer than the time limit is shown as "> N s" and ends the row, since a
 // stalled handler cannot be interrupted.
 //
