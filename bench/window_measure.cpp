@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/accessibility.h"
 #include "app/binom_form.h"
 #include "app/fonts.h"
 
