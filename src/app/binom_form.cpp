@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -33,7 +34,6 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   setObjectName(QStringLiteral("BinomF"));
   setWindowTitle(Q(text::WindowTitle));
   setAccessibleName(Q(text::WindowTitle));
-  setWindowIcon(ProgramIcon());
   SetUpControls();
   announcer_ = new Announcer(this);
   move(layout::FrameLeft, layout::FrameTop);
@@ -108,6 +108,9 @@ void TBinomF::OnClick(QPushButton* button, void (TBinomF::*handler)()) {
 }
 
 void TBinomF::FormCreate() {
+  // The start texts fit their labels in the classic fonts; whether they fit in the fonts at hand
+  // is checked after the first frame.
+  startTextsPending_ = true;
   TitelL->setText(Q(text::Title));
   ShowText(Control::VersionL, text::Version);
   ShowText(Control::wwwL, text::WebAddress);
@@ -117,6 +120,7 @@ void TBinomF::FormCreate() {
   // The help text is long and hidden at start; it is filled when first shown.
   HilfeMemo->hide();
   cycle_.ShowStart();
+  startTextsPending_ = false;
   SetYieldHook(DispatchPendingEvents);
 }
 
@@ -188,7 +192,7 @@ void TBinomF::ShowText(Control control, std::string_view text) {
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.
     label->setText(Q(text).replace(u'\r', u'\n'));
-    FitFontToWidth(label, layout::LookOf(control));
+    if (!startTextsPending_) FitFontToWidth(label, layout::LookOf(control));
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(Q(text));
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -304,6 +308,22 @@ void TBinomF::changeEvent(QEvent* event) {
     FormActivate();
   }
   QWidget::changeEvent(event);
+}
+
+// The icon costs several milliseconds of theme look-ups and image decoding, and fitting the
+// start texts loads their fonts: the window is mapped and painted before either.
+void TBinomF::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (firstFramePainted_) return;
+  firstFramePainted_ = true;
+  QTimer::singleShot(0, this, &TBinomF::FinishStart);
+}
+
+void TBinomF::FinishStart() {
+  setWindowIcon(ProgramIcon());
+  for (const layout::ControlLook& look : layout::Controls) {
+    if (look.Kind == layout::Label) FitFontToWidth(static_cast<QLabel*>(Widget(look.Id)), look);
+  }
 }
 
 void TBinomF::FitFrame() {

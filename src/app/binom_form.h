@@ -55,6 +55,7 @@ class TBinomF : public QWidget, public WindowOperations {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -68,6 +69,8 @@ class TBinomF : public QWidget, public WindowOperations {
   void SetUpControls();
   void OnClick(QPushButton* button, void (TBinomF::*handler)());
   void FitFrame();
+  // What the first frame need not wait for: the icon, and the start texts' fit.
+  void FinishStart();
   QPushButton* Button(Control control) const;
   // Clicks `button` if the pupil could click it: enabled and shown.
   void Trigger(QPushButton* button);
@@ -106,6 +109,8 @@ class TBinomF : public QWidget, public WindowOperations {
   QPointer<QWidget> focusBeforeTextBox_;
   bool helpFilled_ = false;
   bool frameFitted_ = false;
+  bool startTextsPending_ = false;  // the start texts are written, their fit is checked later
+  bool firstFramePainted_ = false;
 };
 
 }  // namespace quadrel

@@ -127,8 +127,8 @@ class WindowTest : public QObject {
   // The window carries the program's own icon and never shrinks below the area of its
   // controls.
   void windowHints() {
+    QTRY_VERIFY(!window->windowIcon().isNull());
     const QIcon icon = window->windowIcon();
-    QVERIFY(!icon.isNull());
     const QImage builtIn(
         QStringLiteral(":/icons/48x48/apps/%1.png").arg(QLatin1String(ApplicationId)));
     QVERIFY(!builtIn.isNull());
