@@ -2,16 +2,12 @@
 
 #include "app/binom_form.h"
 #include "app/display_check.h"
-#include "app/fonts.h"
-#include "game/texts.h"
+#include "app/program_start.h"
 
 int main(int argc, char* argv[]) {
   if (!quadrel::CheckDisplay(argc, argv)) return 1;
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(quadrel::text::ApplicationName.data()));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quadrel"));
-  quadrel::InstallFontSubstitutes();
-  quadrel::InstallAccessibleWindowRole();
+  quadrel::PrepareApplication();
   quadrel::TBinomF BinomF;
   BinomF.show();
   BinomF.activateWindow();
