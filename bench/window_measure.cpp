@@ -35,9 +35,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/accessibility.h"
 #include "app/binom_form.h"
-#include "app/fonts.h"
+#include "app/program_start.h"
 
 namespace {
 
@@ -187,8 +186,7 @@ int main(int argc, char* argv[]) {
   const std::chrono::seconds limit(argc > 3 ? std::atoi(argv[3]) : 60);
 
   QApplication application(argc, argv);
-  quadrel::InstallFontSubstitutes();
-  quadrel::InstallAccessibleWindowRole();
+  quadrel::PrepareApplication();
   quadrel::TBinomF window(quadrel::Random(7));
   window.show();
   window.activateWindow();

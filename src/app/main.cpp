@@ -1,20 +1,16 @@
 #include <QApplication>
 
-#include "app/accessibility.h"
-#include "app/application_id.h"
 #include "app/binom_form.h"
 #include "app/display_check.h"
-#include "app/fonts.h"
-#include "game/texts.h"
+#include "app/program_start.h"
+#include "app/quit_on_close.h"
 
 int main(int argc, char* argv[]) {
   if (!quadrel::CheckDisplay(argc, argv)) return 1;
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(quadrel::text::ApplicationName.data()));
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(quadrel::ApplicationId));
-  quadrel::InstallFontSubstitutes();
-  quadrel::InstallAccessibleWindowRole();
+  quadrel::PrepareApplication();
   quadrel::TBinomF BinomF;
+  quadrel::QuitWhenClosed(BinomF);
   BinomF.show();
   BinomF.activateWindow();
   return QApplication::exec();
