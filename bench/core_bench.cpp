@@ -3,6 +3,7 @@
 #include <string>
 
 #include "check/normalize.h"
+#include "check/recognize.h"
 #include "task/task.h"
 
 namespace {
@@ -29,5 +30,34 @@ void BM_NormalizeInput(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_NormalizeInput)->Arg(100)->Arg(100'000)->Arg(1'000'000)->Complexity();
+
+// A top-level task of c(a + b)^2 in mode "Multiplizieren": the most candidates to reject.
+quadrel::Task TaskWithMostCandidates() {
+  quadrel::Random random(17);
+  for (;;) {
+    quadrel::Task task = quadrel::BuildTask(quadrel::TopLevel, false, random);
+    if (task.FormulaKind == 1 && !task.Mode) return task;
+  }
+}
+
+// What the play cycle does with a wrong answer once it is normalised: the final check fails, then
+// the intermediate one. The answer is the expanded sum with the sign of its last summand wrong.
+void BM_JudgeWrongAnswer(benchmark::State& state) {
+  const quadrel::Task task = TaskWithMostCandidates();
+  std::string solution;
+  quadrel::IsFinalResult(task, "", solution);
+  std::string typed = solution;
+  typed[typed.rfind('+')] = '-';
+  const std::string normalized = quadrel::NormalizeInput(typed);
+  std::string intermediate;
+  for (auto _ : state) {
+    const bool recognised = quadrel::IsFinalResult(task, normalized, solution) ||
+                            quadrel::IsIntermediateResult(task, normalized, intermediate);
+    if (recognised) state.SkipWithError("the wrong answer was recognised");
+    benchmark::DoNotOptimize(solution);
+    benchmark::DoNotOptimize(intermediate);
+  }
+}
+BENCHMARK(BM_JudgeWrongAnswer);
 
 }  // namespace
