@@ -58,7 +58,7 @@ int yields = 0;
 void CountYield() { ++yields; }
 
 TEST(Normalize, YieldsOncePerPassAndOncePerMovedLetter) {
-  SetYieldHook(CountYield);
+  SetYieldHook(CountYield, std::chrono::nanoseconds::zero());  // count every yield
   const std::pair<const char*, int> cases[] = {
       {"", 1},         // one pass over nothing
       {"ba", 3},       // one pass, two moved letters

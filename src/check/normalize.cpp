@@ -53,6 +53,7 @@ std::string SortFactors(std::string_view piece) {
 }
 
 std::string NormalizeInput(std::string_view typed) {
+  RunHookAtNextYield();
   std::string result;
   result.reserve(typed.size());
   std::string_view rest = typed;

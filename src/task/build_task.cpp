@@ -3,6 +3,7 @@
 #include "task/generate.h"
 #include "task/task.h"
 #include "task/task_text.h"
+#include "task/yield.h"
 
 namespace quadrel {
 
@@ -22,6 +23,7 @@ void DeriveMonomials(Task& task) {
 Task BuildTask(std::uint8_t level, bool mode, Random& random) {
   // Above the top level the letters would run out; no game builds a task there.
   level = std::min(level, TopLevel);
+  RunHookAtNextYield();
   Task task;
   const TMonomial& c = task.Monomials[SlotC];
   const TMonomial& a = task.Monomials[SlotA];
