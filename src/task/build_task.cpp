@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "task/generate.h"
 #include "task/task.h"
@@ -16,7 +18,9 @@ void DeriveMonomials(Task& task) {
   MultiplyMonomials(task, SlotA, SlotB, Slot2AB, true);
   MultiplyMonomials(task, SlotC, Slot2AB, Slot2ABC, false);
   for (int slot = 0; slot < 9; ++slot) {
-    task.MonomialTexts[slot] = MonomialToText(task, slot).substr(0, MaxMonomialText);
+    std::string text = MonomialToText(task, slot);
+    if (text.size() > MaxMonomialText) text.resize(MaxMonomialText);
+    task.MonomialTexts[slot] = std::move(text);
   }
 }
 
