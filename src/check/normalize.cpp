@@ -72,11 +72,14 @@ std::string NormalizeInput(std::string_view typed) {
 }
 
 std::string StripBlanks(std::string_view text) {
-  std::string stripped;
-  stripped.reserve(text.size());
-  for (char ch : text) {
-    if (ch != ' ' && ch != '*') stripped += ch;
+  std::string stripped(text.size(), '\0');
+  std::size_t length = 0;
+  for (const char ch : text) {
+    // Every character is written; only a kept one moves the end on.
+    stripped[length] = ch;
+    length += ch != ' ' && ch != '*';
   }
+  stripped.resize(length);
   return stripped;
 }
 
