@@ -145,7 +145,8 @@ TEST(Normalize, AgreesWithCuttingOutOneFactorAtATime) {
     ASSERT_EQ(SortFactors(piece), SortFactorsByErasing(piece)) << piece;
   }
   const std::string longText = Noise(200'000, 1);
-  EXPECT_EQ(NormalizeInput(longText), NormalizeByErasing(longText));
+  // Not EXPECT_EQ: a failure would print and compare the two texts character by character.
+  EXPECT_TRUE(NormalizeInput(longText) == NormalizeByErasing(longText));
 }
 
 }  // namespace
