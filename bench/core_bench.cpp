@@ -5,6 +5,7 @@
 #include "check/normalize.h"
 #include "check/recognize.h"
 #include "task/task.h"
+#include "task/yield.h"
 
 namespace {
 
@@ -30,6 +31,16 @@ void BM_NormalizeInput(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_NormalizeInput)->Arg(100)->Arg(100'000)->Arg(1'000'000)->Complexity();
+
+// The same with a window's hook installed: every yield reads the clock, and the hook (here one
+// that does nothing) runs every 10 ms.
+void BM_NormalizeInputBesideAWindow(benchmark::State& state) {
+  quadrel::SetYieldHook([] {});
+  const std::string answer = AnswerOfLength(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(quadrel::NormalizeInput(answer));
+  quadrel::SetYieldHook(nullptr);
+}
+BENCHMARK(BM_NormalizeInputBesideAWindow)->Arg(1'000'000);
 
 // A top-level task of c(a + b)^2 in mode "Multiplizieren": the most candidates to reject.
 quadrel::Task TaskWithMostCandidates() {
