@@ -82,7 +82,7 @@ int yields = 0;
 void CountYield() { ++yields; }
 
 TEST(GenerateMonomial, YieldsToTheWindowWhileDrawing) {
-  SetYieldHook(CountYield);
+  SetYieldHook(CountYield, std::chrono::nanoseconds::zero());  // count every yield
   yields = 0;
   Random random(3);
   Task task;

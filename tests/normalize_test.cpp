@@ -58,7 +58,7 @@ int yields = 0;
 void CountYield() { ++yields; }
 
 TEST(Normalize, YieldsOncePerPassAndOncePerMovedLetter) {
-  SetYieldHook(CountYield);
+  SetYieldHook(CountYield, std::chrono::nanoseconds::zero());  // count every yield
   const std::pair<const char*, int> cases[] = {
       {"", 1},         // one pass over nothing
       {"ba", 3},       // one pass, two moved letters
@@ -102,6 +102,51 @@ TEST(Normalize, AnyTextKeepsItsLengthAndCharacters) {
     std::erase(shown, ' ');
     EXPECT_EQ(shown, stripped);
   }
+}
+
+// The sorting done the slow, obvious way: each factor in turn is cut out of the working text.
+std::string SortFactorsByErasing(std::string_view piece) {
+  const std::size_t headLength = piece.find_first_of("abcdefghijklmnopqrstuvwxyz");
+  if (headLength == std::string_view::npos) return std::string(piece);
+  std::string sorted(piece.substr(0, headLength));
+  std::string work(piece.substr(headLength));
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    const std::size_t begin = work.find(letter);
+    if (begin == std::string::npos) continue;
+    const std::size_t end = work.find_first_not_of(" ^0123456789", begin + 1);
+    const std::size_t length = (end == std::string::npos ? work.size() : end) - begin;
+    sorted += work.substr(begin, length);
+    work.erase(begin, length);
+  }
+  return sorted + work;
+}
+
+std::string NormalizeByErasing(std::string_view typed) {
+  std::string result;
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i <= typed.size(); ++i) {
+    if (i < typed.size() && std::string_view("()+-").find(typed[i]) == std::string_view::npos) {
+      continue;
+    }
+    result += SortFactorsByErasing(typed.substr(begin, i - begin));
+    if (i < typed.size()) result += typed[i];
+    begin = i + 1;
+  }
+  return result;
+}
+
+TEST(Normalize, AgreesWithCuttingOutOneFactorAtATime) {
+  for (std::uint64_t seed = 0; seed < 3000; ++seed) {
+    const std::string typed = Noise(seed % 90, seed);
+    ASSERT_EQ(NormalizeInput(typed), NormalizeByErasing(typed)) << typed;
+    std::string piece = typed;
+    std::erase_if(
+        piece, [](char ch) { return std::string_view("()+-").find(ch) != std::string_view::npos; });
+    ASSERT_EQ(SortFactors(piece), SortFactorsByErasing(piece)) << piece;
+  }
+  const std::string longText = Noise(200'000, 1);
+  // Not EXPECT_EQ: a failure would print and compare the two texts character by character.
+  EXPECT_TRUE(NormalizeInput(longText) == NormalizeByErasing(longText));
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ TEST(Recognize, OrdersOfSummandsByFormulaKind) {
                                         {"5(9x^2+12xy+4y^2)", Verdict::Intermediate},
                                         {"5(4y^2+12xy+9x^2)", Verdict::Intermediate},
                                         {"5(12xy+4y^2+9x^2)", Verdict::Intermediate},
+                                        {"5(9x^2+4y^2+12xy)", Verdict::Intermediate},
+                                        {"5(12xy+9x^2+4y^2)", Verdict::Intermediate},
+                                        {"5(4y^2+9x^2+12xy)", Verdict::Intermediate},
                                         {"5(3x+2y)^2", Verdict::Wrong},
                                     });
   ExpectVerdicts(Numbers(2, false), {
@@ -118,6 +121,9 @@ TEST(Recognize, OrdersOfSummandsByFormulaKind) {
                                         {"20y^2-60xy+45x^2", Verdict::Final},
                                         {"-60xy+45x^2+20y^2", Verdict::Wrong},
                                         {"5(9x^2-12xy+4y^2)", Verdict::Intermediate},
+                                        {"5(9x^2+4y^2-12xy)", Verdict::Intermediate},
+                                        {"5(4y^2+9x^2-12xy)", Verdict::Intermediate},
+                                        {"5(4y^2-12xy+9x^2)", Verdict::Intermediate},
                                         {"5(-12xy+9x^2+4y^2)", Verdict::Wrong},
                                     });
   ExpectVerdicts(Numbers(3, false), {
@@ -126,6 +132,23 @@ TEST(Recognize, OrdersOfSummandsByFormulaKind) {
                                         {"5(9x^2-4y^2)", Verdict::Intermediate},
                                         {"5(-4y^2+9x^2)", Verdict::Wrong},
                                     });
+}
+
+TEST(Recognize, OnlyTheWholeCandidateMatches) {
+  ExpectVerdicts(Numbers(1, false), {
+                                        {"45x^2+60xy+20y", Verdict::Wrong},
+                                        {"45x^2+60xy+20y^2+", Verdict::Wrong},
+                                        {"45x^2+60xy+20y^2 * ", Verdict::Final},
+                                        {"60xy+20y^2+45x", Verdict::Wrong},
+                                        {"60xy+20y^2+45x^22", Verdict::Wrong},
+                                        {"5(9x^2+12xy+4y^2", Verdict::Wrong},
+                                        {"5(9x^2+12xy+4y^2))", Verdict::Wrong},
+                                        {"5(4y^2+12xy+9x^2)^2", Verdict::Wrong},
+                                    });
+  ExpectVerdicts(Numbers(3, true), {
+                                       {"5(3x+2y)(3x-2y", Verdict::Wrong},
+                                       {"5(3x-2y)(2y+3x)(", Verdict::Wrong},
+                                   });
 }
 
 TEST(Recognize, FactoredForms) {

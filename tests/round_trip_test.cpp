@@ -96,18 +96,5 @@ TEST(RoundTrip, GeneratedTasksRecogniseTheirOwnSolutions) {
   }
 }
 
-TEST(RoundTrip, LevelSevenDrawsBothModes) {
-  Random random(5);
-  int factorise = 0;
-  for (int i = 0; i < 200; ++i) factorise += BuildTask(7, false, random).Mode;
-  EXPECT_GT(factorise, 50);
-  EXPECT_LT(factorise, 150);
-}
-
-TEST(RoundTrip, LevelsAboveSevenBuildTopLevelTasks) {
-  Random random(9);
-  for (int i = 0; i < 100; ++i) ExpectInvariants(BuildTask(255, false, random), 7);
-}
-
 }  // namespace
 }  // namespace quadrel

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <bit>
+#include <cstdint>
+#include <string_view>
 
 #include "task/yield.h"
 
@@ -10,72 +12,112 @@ namespace quadrel {
 
 namespace {
 
-bool IsSeparator(char ch) { return ch == '(' || ch == ')' || ch == '+' || ch == '-'; }
-bool IsVariableLetter(char ch) { return ch >= 'a' && ch <= 'z'; }
-// Blanks, digits and "^" directly behind a variable belong to its exponent.
-bool IsExponentRun(char ch) { return ch == ' ' || ch == '^' || (ch >= '0' && ch <= '9'); }
+// The classes of every byte, looked up once per character in the long loops.
+enum CharClass : std::uint8_t { Separator = 1, VariableLetter = 2, ExponentRun = 4 };
+
+constexpr std::array<std::uint8_t, 256> CharClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  const auto mark = [&](std::string_view members, CharClass c) {
+    for (const char ch : members) classes[static_cast<unsigned char>(ch)] = c;
+  };
+  mark("()+-", Separator);
+  mark("abcdefghijklmnopqrstuvwxyz", VariableLetter);
+  // Blanks, digits and "^" directly behind a variable belong to its exponent.
+  mark(" ^0123456789", ExponentRun);
+  return classes;
+}();
+
+bool HasClass(char ch, CharClass c) {
+  return (CharClasses[static_cast<unsigned char>(ch)] & c) != 0;
+}
+bool IsSeparator(char ch) { return HasClass(ch, Separator); }
+bool IsVariableLetter(char ch) { return HasClass(ch, VariableLetter); }
+bool IsExponentRun(char ch) { return HasClass(ch, ExponentRun); }
 bool IsDisplayBreak(char ch) {
   return IsSeparator(ch) || (ch >= 'A' && ch <= 'Z') || IsVariableLetter(ch);
+}
+
+// The position of the first character of class `c` in `text` from `from` on, or its size. A loop
+// of its own: std::find_if with a function pointer is not inlined at every level of optimisation.
+std::size_t FindClass(std::string_view text, std::size_t from, CharClass c) {
+  while (from < text.size() && !HasClass(text[from], c)) ++from;
+  return from;
+}
+
+// Writes `piece` with its factors sorted to `out`, which has room for it, and returns the end of
+// what it wrote.
+char* WriteSortedFactors(std::string_view piece, char* out) {
+  const std::size_t headLength = FindClass(piece, 0, VariableLetter);
+  out = std::copy_n(piece.begin(), headLength, out);
+  const std::string_view work = piece.substr(headLength);
+
+  // Only the first occurrence of each letter moves, with its run. A run never contains a letter,
+  // so taking one factor out never changes where another begins or ends.
+  std::uint32_t present = 0;  // bit i for the letter 'a' + i
+  std::array<std::size_t, 26> begin;
+  for (std::size_t i = 0; i < work.size(); ++i) {
+    if (!IsVariableLetter(work[i])) continue;
+    const std::uint32_t bit = 1u << (work[i] - 'a');
+    if ((present & bit) == 0) begin[work[i] - 'a'] = i;
+    present |= bit;
+  }
+
+  std::array<std::size_t, 26> end;
+  for (std::uint32_t letters = present; letters != 0; letters &= letters - 1) {
+    const int letter = std::countr_zero(letters);  // the alphabetically first of those left
+    std::size_t e = begin[letter];
+    *out++ = work[e++];
+    // Runs are short, so they are copied as they are found.
+    while (e < work.size() && IsExponentRun(work[e])) *out++ = work[e++];
+    end[letter] = e;
+    YieldToWindow();
+  }
+  // What no factor took stays in its order: skip each moved factor where it began.
+  for (std::size_t i = 0; i < work.size();) {
+    const char ch = work[i];
+    if (IsVariableLetter(ch) && begin[ch - 'a'] == i) {
+      i = end[ch - 'a'];
+    } else {
+      *out++ = ch;
+      ++i;
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 std::string SortFactors(std::string_view piece) {
-  const std::size_t headLength =
-      std::find_if(piece.begin(), piece.end(), IsVariableLetter) - piece.begin();
-  const std::string_view work = piece.substr(headLength);
-
-  // Only the first occurrence of each letter moves, with its run. A run never contains a
-  // letter, so taking one factor out never changes where another begins or ends.
-  constexpr std::size_t None = std::string_view::npos;
-  std::array<std::size_t, 26> first;
-  first.fill(None);
-  for (std::size_t i = 0; i < work.size(); ++i) {
-    if (IsVariableLetter(work[i]) && first[work[i] - 'a'] == None) first[work[i] - 'a'] = i;
-  }
-
-  std::string sorted(piece.substr(0, headLength));
-  sorted.reserve(piece.size());
-  std::vector<bool> moved(work.size(), false);
-  for (std::size_t letter = 0; letter < 26; ++letter) {
-    const std::size_t begin = first[letter];
-    if (begin == None) continue;
-    std::size_t end = begin + 1;
-    while (end < work.size() && IsExponentRun(work[end])) ++end;
-    sorted.append(work.substr(begin, end - begin));
-    std::fill(moved.begin() + begin, moved.begin() + end, true);
-    YieldToWindow();
-  }
-  for (std::size_t i = 0; i < work.size(); ++i) {
-    if (!moved[i]) sorted += work[i];
-  }
+  std::string sorted(piece.size(), '\0');
+  WriteSortedFactors(piece, sorted.data());
   return sorted;
 }
 
 std::string NormalizeInput(std::string_view typed) {
-  std::string result;
-  result.reserve(typed.size());
-  std::string_view rest = typed;
+  RunHookAtNextYield();
+  // Sorting keeps the length of every piece, so everything is written straight into its place.
+  std::string result(typed.size(), '\0');
+  char* out = result.data();
+  std::size_t pieceBegin = 0;
   do {
-    const std::size_t i = std::find_if(rest.begin(), rest.end(), IsSeparator) - rest.begin();
-    result += SortFactors(rest.substr(0, i));
-    if (i < rest.size()) {
-      result += rest[i];
-      rest.remove_prefix(i + 1);
-    } else {
-      rest = {};
-    }
+    const std::size_t separator = FindClass(typed, pieceBegin, Separator);
+    out = WriteSortedFactors(typed.substr(pieceBegin, separator - pieceBegin), out);
+    if (separator < typed.size()) *out++ = typed[separator];
+    pieceBegin = separator + 1;
     YieldToWindow();
-  } while (!rest.empty());
+  } while (pieceBegin < typed.size());
   return result;
 }
 
 std::string StripBlanks(std::string_view text) {
-  std::string stripped;
-  stripped.reserve(text.size());
-  for (char ch : text) {
-    if (ch != ' ' && ch != '*') stripped += ch;
+  std::string stripped(text.size(), '\0');
+  std::size_t length = 0;
+  for (const char ch : text) {
+    // Every character is written; only a kept one moves the end on.
+    stripped[length] = ch;
+    length += ch != ' ' && ch != '*';
   }
+  stripped.resize(length);
   return stripped;
 }
 

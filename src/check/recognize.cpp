@@ -1,77 +1,147 @@
 #include "check/recognize.h"
 
-#include <functional>
-#include <vector>
+#include <span>
 
 #include "check/normalize.h"
-#include "task/task_text.h"
+#include "task/task_text_writer.h"
 
 namespace quadrel {
 
 namespace {
 
-using Candidate = std::function<std::string(const Task&)>;
+// Compares what is written into it, without its blanks and "*", with a key that has none: a
+// candidate is judged as it is written, and only candidate 1 is ever built as a text.
+class StrippedComparison {
+ public:
+  explicit StrippedComparison(std::string_view key) : rest_(key) {}
 
-std::string TripleBracketText(const Task& task, int c, int x, int y, int z, char op1, char op2) {
-  return PrefactorText(task, c) + "(  " + ThreeTermText(task, x, y, z, op1, op2) + "  )";
+  void operator+=(char ch) {
+    if (ch == ' ' || ch == '*' || differs_) return;
+    differs_ = rest_.empty() || rest_.front() != ch;
+    if (!differs_) rest_.remove_prefix(1);
+  }
+  void operator+=(std::string_view text) {
+    for (std::size_t i = 0; i < text.size() && !differs_; ++i) *this += text[i];
+  }
+  bool Equal() const { return !differs_ && rest_.empty(); }
+
+ private:
+  std::string_view rest_;  // what of the key is still to come
+  bool differs_ = false;
+};
+
+enum class Form { TwoTerms, ThreeTerms, PairBracket, TripleBracket, Square, Product, Crossed };
+
+// One accepted written form: its shape, its slots and operators (`op1` '+' is "plus" for the two
+// product forms). Every bracket form has the prefactor c in front.
+struct Candidate {
+  Form form;
+  int x, y, z;
+  char op1, op2;
+};
+
+constexpr Candidate Sum(int x, int y, int z, char op1, char op2) {
+  return {Form::ThreeTerms, x, y, z, op1, op2};
+}
+constexpr Candidate Bracket(int x, int y, int z, char op1, char op2) {
+  return {Form::TripleBracket, x, y, z, op1, op2};
+}
+constexpr Candidate Square(int x, int y, char op) { return {Form::Square, x, y, 0, op, 0}; }
+constexpr Candidate Product(int x, int y, bool plus) {
+  return {Form::Product, x, y, 0, plus ? '+' : '-', 0};
+}
+constexpr Candidate Crossed(int x, int y, bool plus) {
+  return {Form::Crossed, x, y, 0, plus ? '+' : '-', 0};
 }
 
-Candidate Sum(int x, int y, int z, char op1, char op2) {
-  return [=](const Task& t) { return ThreeTermText(t, x, y, z, op1, op2); };
+template <typename Sink>
+void Write(Sink& sink, const Task& task, const Candidate& c) {
+  switch (c.form) {
+    case Form::TwoTerms:
+      return WriteTwoTerms(sink, task, c.x, c.y, c.op1);
+    case Form::ThreeTerms:
+      return WriteThreeTerms(sink, task, c.x, c.y, c.z, c.op1, c.op2);
+    case Form::PairBracket:
+      return WritePairBracket(sink, task, SlotC, c.x, c.y, c.op1);
+    case Form::TripleBracket:
+      WritePrefactor(sink, task, SlotC);
+      sink += std::string_view("(  ");
+      WriteThreeTerms(sink, task, c.x, c.y, c.z, c.op1, c.op2);
+      sink += std::string_view("  )");
+      return;
+    case Form::Square:
+      return WriteSquareBracket(sink, task, SlotC, c.x, c.y, c.op1);
+    case Form::Product:
+      return WriteProductBracket(sink, task, SlotC, c.x, c.y, c.op1 == '+');
+    case Form::Crossed:
+      return WriteCrossedProductBracket(sink, task, SlotC, c.x, c.y, c.op1 == '+');
+  }
 }
 
-Candidate Bracket(int x, int y, int z, char op1, char op2) {
-  return [=](const Task& t) { return TripleBracketText(t, SlotC, x, y, z, op1, op2); };
-}
+// The candidates of each formula kind, 1 to 3, in the order they are tried.
+using Candidates = std::span<const Candidate>;
 
-Candidate Square(int x, int y, char op) {
-  return [=](const Task& t) { return SquareBracketText(t, SlotC, x, y, op); };
-}
+constexpr Candidate ExpandedSquareOfSum[] = {
+    Sum(SlotCA2, Slot2ABC, SlotCB2, '+', '+'), Sum(SlotCA2, SlotCB2, Slot2ABC, '+', '+'),
+    Sum(Slot2ABC, SlotCA2, SlotCB2, '+', '+'), Sum(Slot2ABC, SlotCB2, SlotCA2, '+', '+'),
+    Sum(SlotCB2, SlotCA2, Slot2ABC, '+', '+'), Sum(SlotCB2, Slot2ABC, SlotCA2, '+', '+')};
+constexpr Candidate ExpandedSquareOfDifference[] = {
+    Sum(SlotCA2, Slot2ABC, SlotCB2, '-', '+'), Sum(SlotCA2, SlotCB2, Slot2ABC, '+', '-'),
+    Sum(SlotCB2, SlotCA2, Slot2ABC, '+', '-'), Sum(SlotCB2, Slot2ABC, SlotCA2, '-', '+')};
+constexpr Candidate ExpandedProduct[] = {{Form::TwoTerms, SlotCA2, SlotCB2, 0, '-', 0}};
 
-const std::vector<Candidate>& ExpandedCandidates(int kind) {
-  static const std::vector<Candidate> kinds[3] = {
-      {Sum(6, 7, 8, '+', '+'), Sum(6, 8, 7, '+', '+'), Sum(7, 6, 8, '+', '+'),
-       Sum(7, 8, 6, '+', '+'), Sum(8, 6, 7, '+', '+'), Sum(8, 7, 6, '+', '+')},
-      {Sum(6, 7, 8, '-', '+'), Sum(6, 8, 7, '+', '-'), Sum(8, 6, 7, '+', '-'),
-       Sum(8, 7, 6, '-', '+')},
-      {[](const Task& t) { return TwoTermText(t, SlotCA2, SlotCB2, '-'); }},
-  };
+constexpr Candidate FactoredSquareOfSum[] = {Square(SlotA, SlotB, '+'), Square(SlotB, SlotA, '+')};
+constexpr Candidate FactoredSquareOfDifference[] = {Square(SlotA, SlotB, '-'),
+                                                    Square(SlotB, SlotA, '-')};
+constexpr Candidate FactoredProduct[] = {Product(SlotA, SlotB, true), Product(SlotA, SlotB, false),
+                                         Crossed(SlotB, SlotA, true), Crossed(SlotA, SlotB, false)};
+
+constexpr Candidate IntermediateSquareOfSum[] = {
+    Bracket(SlotA2, Slot2AB, SlotB2, '+', '+'), Bracket(SlotA2, SlotB2, Slot2AB, '+', '+'),
+    Bracket(Slot2AB, SlotA2, SlotB2, '+', '+'), Bracket(Slot2AB, SlotB2, SlotA2, '+', '+'),
+    Bracket(SlotB2, SlotA2, Slot2AB, '+', '+'), Bracket(SlotB2, Slot2AB, SlotA2, '+', '+')};
+constexpr Candidate IntermediateSquareOfDifference[] = {
+    Bracket(SlotA2, Slot2AB, SlotB2, '-', '+'), Bracket(SlotA2, SlotB2, Slot2AB, '+', '-'),
+    Bracket(SlotB2, SlotA2, Slot2AB, '+', '-'), Bracket(SlotB2, Slot2AB, SlotA2, '-', '+')};
+constexpr Candidate IntermediateProduct[] = {{Form::PairBracket, SlotA2, SlotB2, 0, '-', 0}};
+
+Candidates ExpandedCandidates(int kind) {
+  constexpr Candidates kinds[3] = {ExpandedSquareOfSum, ExpandedSquareOfDifference,
+                                   ExpandedProduct};
   return kinds[kind - 1];
 }
 
-const std::vector<Candidate>& FactoredCandidates(int kind) {
-  static const std::vector<Candidate> kinds[3] = {
-      {Square(SlotA, SlotB, '+'), Square(SlotB, SlotA, '+')},
-      {Square(SlotA, SlotB, '-'), Square(SlotB, SlotA, '-')},
-      {[](const Task& t) { return ProductBracketText(t, SlotC, SlotA, SlotB, true); },
-       [](const Task& t) { return ProductBracketText(t, SlotC, SlotA, SlotB, false); },
-       [](const Task& t) { return CrossedProductBracketText(t, SlotC, SlotB, SlotA, true); },
-       [](const Task& t) { return CrossedProductBracketText(t, SlotC, SlotA, SlotB, false); }},
-  };
+Candidates FactoredCandidates(int kind) {
+  constexpr Candidates kinds[3] = {FactoredSquareOfSum, FactoredSquareOfDifference,
+                                   FactoredProduct};
   return kinds[kind - 1];
 }
 
-const std::vector<Candidate>& IntermediateCandidates(int kind) {
-  static const std::vector<Candidate> kinds[3] = {
-      {Bracket(3, 4, 5, '+', '+'), Bracket(3, 5, 4, '+', '+'), Bracket(4, 3, 5, '+', '+'),
-       Bracket(4, 5, 3, '+', '+'), Bracket(5, 3, 4, '+', '+'), Bracket(5, 4, 3, '+', '+')},
-      {Bracket(3, 4, 5, '-', '+'), Bracket(3, 5, 4, '+', '-'), Bracket(5, 3, 4, '+', '-'),
-       Bracket(5, 4, 3, '-', '+')},
-      {[](const Task& t) { return PairBracketText(t, SlotC, SlotA2, SlotB2, '-'); }},
-  };
+Candidates IntermediateCandidates(int kind) {
+  constexpr Candidates kinds[3] = {IntermediateSquareOfSum, IntermediateSquareOfDifference,
+                                   IntermediateProduct};
   return kinds[kind - 1];
+}
+
+bool Matches(std::string_view key, const Task& task, const Candidate& candidate) {
+  StrippedComparison comparison(key);
+  Write(comparison, task, candidate);
+  return comparison.Equal();
 }
 
 // Candidate 1 is the canonical form and lands in `canonical` whatever the outcome.
 bool MatchesAny(const Task& task, std::string_view normalizedInput,
-                const std::vector<Candidate>& (*candidatesFor)(int), std::string& canonical) {
+                Candidates (*candidatesFor)(int), std::string& canonical) {
   if (task.FormulaKind < 1 || task.FormulaKind > 3) return false;
   const std::string key = StripBlanks(normalizedInput);
-  const std::vector<Candidate>& candidates = candidatesFor(task.FormulaKind);
-  canonical = candidates.front()(task);
-  if (StripBlanks(canonical) == key) return true;
-  for (std::size_t i = 1; i < candidates.size(); ++i) {
-    if (StripBlanks(candidates[i](task)) == key) return true;
+  const Candidates candidates = candidatesFor(task.FormulaKind);
+  canonical.clear();
+  Write(canonical, task, candidates.front());
+  StrippedComparison first(key);
+  first += std::string_view(canonical);
+  if (first.Equal()) return true;
+  for (const Candidate& candidate : candidates.subspan(1)) {
+    if (Matches(key, task, candidate)) return true;
   }
   return false;
 }

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "task/generate.h"
 #include "task/task.h"
 #include "task/task_text.h"
+#include "task/yield.h"
 
 namespace quadrel {
 
@@ -15,13 +18,16 @@ void DeriveMonomials(Task& task) {
   MultiplyMonomials(task, SlotA, SlotB, Slot2AB, true);
   MultiplyMonomials(task, SlotC, Slot2AB, Slot2ABC, false);
   for (int slot = 0; slot < 9; ++slot) {
-    task.MonomialTexts[slot] = MonomialToText(task, slot).substr(0, MaxMonomialText);
+    std::string text = MonomialToText(task, slot);
+    if (text.size() > MaxMonomialText) text.resize(MaxMonomialText);
+    task.MonomialTexts[slot] = std::move(text);
   }
 }
 
 Task BuildTask(std::uint8_t level, bool mode, Random& random) {
   // Above the top level the letters would run out; no game builds a task there.
   level = std::min(level, TopLevel);
+  RunHookAtNextYield();
   Task task;
   const TMonomial& c = task.Monomials[SlotC];
   const TMonomial& a = task.Monomials[SlotA];

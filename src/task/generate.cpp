@@ -1,8 +1,23 @@
 #include "task/generate.h"
 
+#include <string_view>
+
 #include "task/yield.h"
 
 namespace quadrel {
+
+namespace {
+
+// Bit i stands for the letter 'a' + i; characters other than the lower-case letters are dropped.
+std::uint32_t LetterBits(std::string_view letters) {
+  std::uint32_t bits = 0;
+  for (const char letter : letters) {
+    if (letter >= 'a' && letter <= 'z') bits |= 1u << (letter - 'a');
+  }
+  return bits;
+}
+
+}  // namespace
 
 std::uint16_t Gcd(std::uint16_t m, std::uint16_t n) {
   if (n == 0) return m;
@@ -43,19 +58,20 @@ std::uint16_t DrawCoefficient(int slot, std::uint8_t variableCount, std::uint16_
 
 void GenerateMonomial(Task& task, int slot, std::uint16_t partner, std::string excluded,
                       std::uint8_t level, Random& random) {
-  excluded += "ol";
+  // The letters that may not be drawn, one bit each: the excluded ones, o and l, and those drawn.
+  std::uint32_t taken = LetterBits(excluded) | LetterBits("ol");
   TMonomial& m = task.Monomials[slot];
   m.VariableCount = DrawVariableCount(slot, level, random);
   m.Coefficient = DrawCoefficient(slot, m.VariableCount, partner, level, random);
   m.Letters.clear();
   for (std::size_t i = 0; i < m.VariableCount; ++i) {
-    char letter = 0;
+    unsigned letter = 0;
     do {
-      letter = static_cast<char>('a' + random(26));
+      letter = random(26);
       YieldToWindow();
-    } while (excluded.find(letter) != std::string::npos ||
-             m.Letters.find(letter) != std::string::npos);
-    m.Letters += letter;
+    } while ((taken >> letter) & 1u);
+    taken |= 1u << letter;
+    m.Letters += static_cast<char>('a' + letter);
     if (level < 2 || (level == 2 && m.VariableCount >= 2)) {
       m.Exponents[i] = 1;
     } else {

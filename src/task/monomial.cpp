@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
 
 #include "task/task.h"
 #include "task/yield.h"
@@ -51,20 +54,38 @@ std::string MonomialToText(const Task& task, int slot) {
   if (!IsSlot(slot)) return {};
   const TMonomial& m = task.Monomials[slot];
   if (m.VariableCount == 0) return std::to_string(m.Coefficient);
-  std::string text;
-  if (m.Coefficient > 1) text = std::to_string(m.Coefficient) + " ";
-  const std::string_view letters(m.Letters.data(), UsedLetters(m));
+
+  // Where each letter first occurs (walking backwards, the first occurrence is written last), so
+  // the alphabet is walked without searching the letters.
+  constexpr std::uint8_t Absent = 0xFF;
+  std::array<std::uint8_t, 26> position;
+  position.fill(Absent);
+  for (std::size_t i = UsedLetters(m); i-- > 0;) {
+    const char letter = m.Letters[i];
+    if (letter >= 'a' && letter <= 'z') position[letter - 'a'] = static_cast<std::uint8_t>(i);
+  }
+
+  // Room for five digits and a blank, and nine letters with "^", three digits and a blank each.
+  std::array<char, 6 + MaxLetters * 6> buffer;
+  char* out = buffer.data();
+  if (m.Coefficient > 1) {
+    out = std::to_chars(out, buffer.data() + buffer.size(), m.Coefficient).ptr;
+    *out++ = ' ';
+  }
   // Variables are written in alphabetical order, whatever order they were drawn in.
-  for (char letter = 'a'; letter <= 'z'; ++letter) {
-    const std::size_t p = letters.find(letter);
-    if (p != std::string_view::npos) {
-      text += letter;
-      if (m.Exponents[p] > 1) text += "^" + std::to_string(m.Exponents[p]);
-      text += ' ';
+  for (int letter = 0; letter < 26; ++letter) {
+    if (position[letter] != Absent) {
+      *out++ = static_cast<char>('a' + letter);
+      const std::uint8_t exponent = m.Exponents[position[letter]];
+      if (exponent > 1) {
+        *out++ = '^';
+        out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
+      }
+      *out++ = ' ';
     }
     YieldToWindow();
   }
-  return text;
+  return std::string(buffer.data(), out);
 }
 
 }  // namespace quadrel

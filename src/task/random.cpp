@@ -12,9 +12,4 @@ Random Random::FromClock() {
       std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
-unsigned Random::operator()(unsigned n) {
-  if (n == 0) return 0;
-  return std::uniform_int_distribution<unsigned>(0, n - 1)(engine_);
-}
-
 }  // namespace quadrel

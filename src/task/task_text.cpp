@@ -1,47 +1,50 @@
 #include "task/task_text.h"
 
+#include "task/task_text_writer.h"
+
 namespace quadrel {
 
 namespace {
 
-const std::string& Text(const Task& task, int slot) { return task.MonomialTexts[slot]; }
-
-std::string TwoBrackets(const Task& task, int c, int x, int y, int second1, int second2,
-                        bool plus) {
-  const char* s1 = plus ? " + " : " - ";
-  const char* s2 = plus ? " - " : " + ";
-  return PrefactorText(task, c) + "(  " + Text(task, x) + s1 + Text(task, y) + "  ) (  " +
-         Text(task, second1) + s2 + Text(task, second2) + "  )";
+// The text that `write` puts into a sink, written once into exactly the room it needs.
+template <typename Write>
+std::string Written(Write write) {
+  LengthCounter counter;
+  write(counter);
+  std::string text;
+  text.reserve(counter.length);
+  write(text);
+  return text;
 }
 
 }  // namespace
 
 std::string PrefactorText(const Task& task, int c) {
-  return Text(task, c) == "1" ? std::string() : Text(task, c) + "  ";
+  return Written([&](auto& sink) { WritePrefactor(sink, task, c); });
 }
 
 std::string TwoTermText(const Task& task, int x, int y, char op) {
-  return Text(task, x) + "  " + op + "  " + Text(task, y);
+  return Written([&](auto& sink) { WriteTwoTerms(sink, task, x, y, op); });
 }
 
 std::string ThreeTermText(const Task& task, int x, int y, int z, char op1, char op2) {
-  return TwoTermText(task, x, y, op1) + "  " + op2 + "  " + Text(task, z);
+  return Written([&](auto& sink) { WriteThreeTerms(sink, task, x, y, z, op1, op2); });
 }
 
 std::string PairBracketText(const Task& task, int c, int x, int y, char op) {
-  return PrefactorText(task, c) + "(  " + Text(task, x) + " " + op + " " + Text(task, y) + "  )";
+  return Written([&](auto& sink) { WritePairBracket(sink, task, c, x, y, op); });
 }
 
 std::string SquareBracketText(const Task& task, int c, int x, int y, char op) {
-  return PairBracketText(task, c, x, y, op) + "^2";
+  return Written([&](auto& sink) { WriteSquareBracket(sink, task, c, x, y, op); });
 }
 
 std::string ProductBracketText(const Task& task, int c, int x, int y, bool plus) {
-  return TwoBrackets(task, c, x, y, x, y, plus);
+  return Written([&](auto& sink) { WriteProductBracket(sink, task, c, x, y, plus); });
 }
 
 std::string CrossedProductBracketText(const Task& task, int c, int x, int y, bool plus) {
-  return TwoBrackets(task, c, x, y, y, x, plus);
+  return Written([&](auto& sink) { WriteCrossedProductBracket(sink, task, c, x, y, plus); });
 }
 
 std::string MultiplyTaskText(const Task& task, std::uint8_t level, Random& random) {

@@ -1,0 +1,95 @@
+// The texts of task_text.h written piece by piece into a sink: anything that takes `sink += text`
+// for a std::string_view and for a char. A std::string collects the text; the answer check
+// compares the pieces with the pupil's answer as they come, without building the text at all.
+#pragma once
+
+#include <string_view>
+
+#include "task/task.h"
+
+namespace quadrel {
+
+// Counts what is written into it, so a text can be given its exact room before it is written.
+struct LengthCounter {
+  std::size_t length = 0;
+  void operator+=(std::string_view text) { length += text.size(); }
+  void operator+=(char) { ++length; }
+};
+
+template <typename Sink>
+void WriteSlot(Sink& sink, const Task& task, int slot) {
+  sink += std::string_view(task.MonomialTexts[slot]);
+}
+
+template <typename Sink>
+void WritePrefactor(Sink& sink, const Task& task, int c) {
+  if (task.MonomialTexts[c] == "1") return;
+  WriteSlot(sink, task, c);
+  sink += std::string_view("  ");
+}
+
+template <typename Sink>
+void WriteTwoTerms(Sink& sink, const Task& task, int x, int y, char op) {
+  WriteSlot(sink, task, x);
+  sink += std::string_view("  ");
+  sink += op;
+  sink += std::string_view("  ");
+  WriteSlot(sink, task, y);
+}
+
+template <typename Sink>
+void WriteThreeTerms(Sink& sink, const Task& task, int x, int y, int z, char op1, char op2) {
+  WriteTwoTerms(sink, task, x, y, op1);
+  sink += std::string_view("  ");
+  sink += op2;
+  sink += std::string_view("  ");
+  WriteSlot(sink, task, z);
+}
+
+template <typename Sink>
+void WritePairBracket(Sink& sink, const Task& task, int c, int x, int y, char op) {
+  WritePrefactor(sink, task, c);
+  sink += std::string_view("(  ");
+  WriteSlot(sink, task, x);
+  sink += ' ';
+  sink += op;
+  sink += ' ';
+  WriteSlot(sink, task, y);
+  sink += std::string_view("  )");
+}
+
+template <typename Sink>
+void WriteSquareBracket(Sink& sink, const Task& task, int c, int x, int y, char op) {
+  WritePairBracket(sink, task, c, x, y, op);
+  sink += std::string_view("^2");
+}
+
+// c(x s1 y)(second1 s2 second2), with s1 " + " and s2 " - " when plus, the other way round if not.
+template <typename Sink>
+void WriteTwoBrackets(Sink& sink, const Task& task, int c, int x, int y, int second1, int second2,
+                      bool plus) {
+  const std::string_view s1 = plus ? " + " : " - ";
+  const std::string_view s2 = plus ? " - " : " + ";
+  WritePrefactor(sink, task, c);
+  sink += std::string_view("(  ");
+  WriteSlot(sink, task, x);
+  sink += s1;
+  WriteSlot(sink, task, y);
+  sink += std::string_view("  ) (  ");
+  WriteSlot(sink, task, second1);
+  sink += s2;
+  WriteSlot(sink, task, second2);
+  sink += std::string_view("  )");
+}
+
+template <typename Sink>
+void WriteProductBracket(Sink& sink, const Task& task, int c, int x, int y, bool plus) {
+  WriteTwoBrackets(sink, task, c, x, y, x, y, plus);
+}
+
+template <typename Sink>
+void WriteCrossedProductBracket(Sink& sink, const Task& task, int c, int x, int y, bool plus) {
+  WriteTwoBrackets(sink, task, c, x, y, y, x, plus);
+}
+
+}  // namespace quadrel
