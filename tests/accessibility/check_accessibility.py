@@ -130,8 +130,23 @@ def check(program):
     expect(len(notifications) == 1,
            "expected one notification, the window exposes:\n  " + inventory(window))
     notification = notifications[0]
-    expect(not has_state(notification, pyatspi.STATE_SHOWING),
-           "the notification is showing before any task")
+    expect("Multipliziere" not in notification.name,
+           f"the notification tells a task before any task: {notification.name!r}")
+
+    # The title opens the dedication when clicked; a screen reader clicks it through its action.
+    title = find(window, (pyatspi.ROLE_LABEL,), "Quadrel²")
+    dedication = find(window, FIELD_ROLES, "Widmung")
+    action = title.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    expect(names == ["Press"], f"the title offers the actions {names}, not 'Press'")
+    action.doAction(0)
+    wait_for("dedication showing after the title's action",
+             lambda: has_state(dedication, pyatspi.STATE_SHOWING), CHANGE_TIMEOUT)
+    wait_for("notification 'Widmung' after the title's action",
+             lambda: notification.name.startswith("Widmung.\n"), CHANGE_TIMEOUT)
+    action.doAction(0)
+    wait_for("dedication hidden after the title's second action",
+             lambda: not has_state(dedication, pyatspi.STATE_SHOWING), CHANGE_TIMEOUT)
 
     new_task, test = buttons["neue Aufgabe?"], buttons["Teste die Eingabe"]
     expect(is_enabled(new_task), "'neue Aufgabe?' is not reported enabled at start")
@@ -149,9 +164,10 @@ def check(program):
     expect(not is_enabled(new_task), "'neue Aufgabe?' stays enabled during a task")
     wait_for("label 'Multipliziere aus!'",
              lambda: named(window, (pyatspi.ROLE_LABEL,), "Multipliziere aus!"), CHANGE_TIMEOUT)
-    wait_for("notification showing 'Multipliziere aus!' and the task",
+    wait_for("notification showing the hint, 'Multipliziere aus!' and the task",
              lambda: has_state(notification, pyatspi.STATE_SHOWING)
-             and notification.name.startswith("Multipliziere aus!\n"), CHANGE_TIMEOUT)
+             and notification.name.startswith("Eingabe von ^")
+             and "\nMultipliziere aus!\n" in notification.name, CHANGE_TIMEOUT)
     extents = notification.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     expect((extents.width, extents.height) == (0, 0),
            f"the notification covers {extents.width} x {extents.height} pixels of the window")
