@@ -1,5 +1,6 @@
 #include "app/binom_form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -87,6 +88,9 @@ void TBinomF::SetUpControls() {
   TestB->setText(Q(text::TestCaption));
   HilfeB->setText(Q(text::HelpFirstCaption));
   EingabeE->setAccessibleName(Q(text::InputName));
+  // How to write an answer: screen readers say it as the field takes the focus, so with the
+  // first task, and whenever the pupil asks where the focus is.
+  EingabeE->setAccessibleDescription(Q(text::Hint));
   HilfeMemo->setAccessibleName(Q(text::HelpName));
   ExitMemo->setAccessibleName(Q(text::ClosingName));
   WidmungsMemo->setAccessibleName(Q(text::DedicationName));
@@ -156,12 +160,7 @@ void TBinomF::FormActivate() {
 void TBinomF::AufgabeBClick() {
   const bool runs = !cycle_.Running();
   cycle_.AufgabeBClick();
-  if (!runs) return;
-  // The hint stays on screen during the first task; it is said once, with that task.
-  QStringList message;
-  if (!hintSpoken_) message << MeldungL->text();
-  hintSpoken_ = true;
-  announcer_->Announce(message << ZwischenL->text() << AufgabeL->text());
+  if (runs) announcer_->Announce({ZwischenL->text(), AufgabeL->text()});
 }
 
 void TBinomF::TestBClick() {
@@ -261,7 +260,13 @@ void TBinomF::ShowText(Control control, std::string_view text) {
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(Q(text));
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    // The program writes the field only while it is read-only, and gives it the focus with the
+    // text selected afterwards; screen readers read the text then. Told of the insertion as
+    // well, they would speak it twice.
+    const QAccessible::UpdateHandler before =
+        edit->isReadOnly() ? QAccessible::installUpdateHandler([](QAccessibleEvent*) {}) : nullptr;
     edit->setText(Q(text));
+    if (edit->isReadOnly()) QAccessible::installUpdateHandler(before);
   } else if (auto* memo = qobject_cast<QTextEdit*>(widget)) {
     SetLines(memo, Q(text));
   }

@@ -126,7 +126,6 @@ class TBinomF : public QWidget, public WindowOperations {
   };
   FieldState fieldState_;
   bool startSpoken_ = false;
-  bool hintSpoken_ = false;
   bool helpFilled_ = false;
   bool frameFitted_ = false;
   bool startTextsPending_ = false;  // the start texts are written, their fit is checked later

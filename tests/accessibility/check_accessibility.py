@@ -57,6 +57,9 @@ def inventory(window):
     return "\n  ".join(describe(node) for node in descendants(window))
 
 
+HINT = 'Eingabe von ^ für "hoch"; Zahlen immer als erster Faktor'
+
+
 def named(window, roles, name):
     return [n for n in descendants(window) if n.getRole() in roles and n.name == name]
 
@@ -164,10 +167,11 @@ def check(program):
     expect(not is_enabled(new_task), "'neue Aufgabe?' stays enabled during a task")
     wait_for("label 'Multipliziere aus!'",
              lambda: named(window, (pyatspi.ROLE_LABEL,), "Multipliziere aus!"), CHANGE_TIMEOUT)
-    wait_for("notification showing the hint, 'Multipliziere aus!' and the task",
+    wait_for("notification showing 'Multipliziere aus!' and the task",
              lambda: has_state(notification, pyatspi.STATE_SHOWING)
-             and notification.name.startswith("Eingabe von ^")
-             and "\nMultipliziere aus!\n" in notification.name, CHANGE_TIMEOUT)
+             and notification.name.startswith("Multipliziere aus!\n"), CHANGE_TIMEOUT)
+    expect(field.description == HINT,
+           f"the field 'Eingabe' is described as {field.description!r}, not by the hint")
     extents = notification.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     expect((extents.width, extents.height) == (0, 0),
            f"the notification covers {extents.width} x {extents.height} pixels of the window")

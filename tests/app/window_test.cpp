@@ -353,8 +353,9 @@ class WindowTest : public QObject {
     QCOMPARE(FontColour("MeldungL"), QColor(0, 0, 255));
     QCOMPARE(Text("AufgabeL"), QString::fromStdString(window->Cycle().CurrentTask().TaskText));
     QCOMPARE(Text("ZwischenL"), U("Multipliziere aus!"));
-    QCOMPARE(Heard(), (QList<QStringList>{{Said(Text("MeldungL")), U("Multipliziere aus!"),
-                                           Said(Text("AufgabeL"))}}));
+    QCOMPARE(Heard(), (QList<QStringList>{{U("Multipliziere aus!"), Said(Text("AufgabeL"))}}));
+    // The hint is the field's description, which screen readers say as it takes the focus.
+    QCOMPARE(edit->accessibleDescription(), Text("MeldungL"));
 
     // Enter with the placeholder unchanged does nothing at all.
     Enter();
@@ -788,10 +789,7 @@ class WindowTest : public QObject {
     while (window->Cycle().Level() <= 7) {
       QVERIFY(++tasks < 400);
       Enter();
-      // The hint only with the first task.
-      QStringList task = {Said(Text("ZwischenL")), Said(Text("AufgabeL"))};
-      if (tasks == 1) task.prepend(Said(Text("MeldungL")));
-      QCOMPARE(Heard(), QList<QStringList>{task});
+      QCOMPARE(Heard(), (QList<QStringList>{{Said(Text("ZwischenL")), Said(Text("AufgabeL"))}}));
       const std::uint8_t level = window->Cycle().Level();
       TypeAndEnter(*window, SolutionOf(*window));
       QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
