@@ -116,6 +116,7 @@ void TBinomF::SetUpControls() {
   // refused character.
   connect(EingabeE, &QLineEdit::inputRejected, this, [this] { SoundBeep(Sound::MB_ICONERROR); });
   connect(qApp, &QApplication::focusChanged, this, &TBinomF::NoteFocusChange);
+  connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::NoteFieldState);
   connect(EingabeE, &QLineEdit::selectionChanged, this, &TBinomF::NoteFieldState);
   connect(EingabeE, &QLineEdit::cursorPositionChanged, this, &TBinomF::NoteFieldState);
   TitelL->installEventFilter(this);
