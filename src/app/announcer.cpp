@@ -1,6 +1,7 @@
 #include "app/announcer.h"
 
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 #include <mutex>
 
 namespace quadrel {
@@ -18,7 +19,35 @@ void ExposeAsNotification() {
       });
 }
 
+// Single letters with a blank after each, as in "W a h n s i n n !", spell a word; a screen
+// reader would read them out letter by letter. Such a run of three or more letters, with one
+// closing mark, is closed up to the word; two or more blanks between words count as one.
+QString CloseLetterSpacing(const QString& line) {
+  static const QRegularExpression wideGap(QStringLiteral("\\s{2,}"));
+  QStringList groups = line.split(wideGap, Qt::SkipEmptyParts);
+  for (QString& group : groups) {
+    const QStringList words = group.split(u' ');
+    const auto spelled = [&words] {
+      for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i].size() != 1) return false;
+        const QChar c = words[i].front();
+        if (!c.isLetter() && !(i == words.size() - 1 && c.isPunct())) return false;
+      }
+      return words.size() >= 3;
+    };
+    if (spelled()) group = words.join(QString());
+  }
+  return groups.join(u' ');
+}
+
 }  // namespace
+
+QString SpokenForm(const QString& line) {
+  QString spoken = CloseLetterSpacing(line.trimmed());
+  // A line break is no pause in speech; a mark at the end of each line is.
+  if (!spoken.isEmpty() && !QStringLiteral(".,:;!?").contains(spoken.back())) spoken += u'.';
+  return spoken;
+}
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
   static std::once_flag exposed;
@@ -30,12 +59,9 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 
 void Announcer::Announce(const QStringList& lines) {
   QStringList spoken;
-  for (QString line : lines) {
-    line = line.trimmed();
-    if (line.isEmpty()) continue;
-    // A line break is no pause in speech; a mark at the end of each line is.
-    if (!QStringLiteral(".,:;!?").contains(line.back())) line += u'.';
-    spoken << line;
+  for (const QString& line : lines) {
+    const QString words = SpokenForm(line);
+    if (!words.isEmpty()) spoken << words;
   }
   const QString message = spoken.join(u'\n');
   // The change of name keeps the screen reader's copy of the name current; it is not spoken,

@@ -6,6 +6,12 @@
 
 namespace quadrel {
 
+// A shown line as a screen reader should hear it: trimmed, letter-spaced words closed up
+// ("W a h n s i n n !" is "Wahnsinn!"), runs of blanks shrunk to one, and ending in a
+// punctuation mark, a full stop unless it has one, so speech pauses after it. Empty for a blank
+// line.
+QString SpokenForm(const QString& line);
+
 // A widget of no size, so it paints nothing and takes no input. Screen readers know it as a
 // notification and read its name out whenever it appears, without the pupil asking and
 // wherever the keyboard focus is.
@@ -15,8 +21,8 @@ class Announcer : public QWidget {
  public:
   explicit Announcer(QWidget* window);
 
-  // Speaks the lines that are not blank, in their order, as one message. Each line is trimmed
-  // and ends in a punctuation mark, a full stop unless it has one, so speech pauses after it.
+  // Speaks the lines that are not blank, in their order and each in its spoken form, as one
+  // message.
   void Announce(const QStringList& lines);
 
  signals:

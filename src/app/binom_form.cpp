@@ -1,13 +1,16 @@
 #include "app/binom_form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
+#include "app/accessibility.h"
 #include "app/announcer.h"
 #include "app/classic_palette.h"
 #include "app/qt_text.h"
@@ -21,6 +24,22 @@
 namespace quadrel {
 
 namespace {
+
+// A caption as it is spoken: without the "&" that marks its accelerator letter.
+QString WithoutAccelerator(QString caption) {
+  static const QRegularExpression marker(QStringLiteral("&(.)"));
+  return caption.replace(marker, QStringLiteral("\\1"));
+}
+
+// The first line of a text box that is not blank and does not repeat the box's name, which is
+// spoken just before it.
+QString FirstLine(const QTextEdit* box) {
+  for (const QString& line : box->toPlainText().split(u'\n')) {
+    const QString spoken = SpokenForm(line);
+    if (!spoken.isEmpty() && spoken != SpokenForm(box->accessibleName())) return line;
+  }
+  return {};
+}
 
 // Long loops of task generation and normalisation call this once per pass; it keeps the
 // window painting and taking input.
@@ -36,6 +55,7 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   setAccessibleName(Q(text::WindowTitle));
   SetUpControls();
   announcer_ = new Announcer(this);
+  ExposeTitleAsButton();
   move(layout::FrameLeft, layout::FrameTop);
   setMinimumSize(layout::MinClientWidth, layout::MinClientHeight);
   resize(layout::OuterWidth, layout::OuterHeight);
@@ -68,6 +88,9 @@ void TBinomF::SetUpControls() {
   TestB->setText(Q(text::TestCaption));
   HilfeB->setText(Q(text::HelpFirstCaption));
   EingabeE->setAccessibleName(Q(text::InputName));
+  // How to write an answer: screen readers say it as the field takes the focus, so with the
+  // first task, and whenever the pupil asks where the focus is.
+  EingabeE->setAccessibleDescription(Q(text::Hint));
   HilfeMemo->setAccessibleName(Q(text::HelpName));
   ExitMemo->setAccessibleName(Q(text::ClosingName));
   WidmungsMemo->setAccessibleName(Q(text::DedicationName));
@@ -93,6 +116,9 @@ void TBinomF::SetUpControls() {
   // refused character.
   connect(EingabeE, &QLineEdit::inputRejected, this, [this] { SoundBeep(Sound::MB_ICONERROR); });
   connect(qApp, &QApplication::focusChanged, this, &TBinomF::NoteFocusChange);
+  connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::NoteFieldState);
+  connect(EingabeE, &QLineEdit::selectionChanged, this, &TBinomF::NoteFieldState);
+  connect(EingabeE, &QLineEdit::cursorPositionChanged, this, &TBinomF::NoteFieldState);
   TitelL->installEventFilter(this);
   EingabeE->installEventFilter(this);
   HilfeMemo->viewport()->installEventFilter(this);
@@ -141,6 +167,7 @@ void TBinomF::AufgabeBClick() {
 void TBinomF::TestBClick() {
   const bool runs = !cycle_.Running();
   const std::uint8_t level = cycle_.Level();
+  const QString mode = ModusB->text();
   if (runs) messageWritten_ = false;
   cycle_.TestBClick();
   // An unchanged placeholder is not judged: no verdict, nothing to say.
@@ -148,25 +175,63 @@ void TBinomF::TestBClick() {
   QStringList message = {MeldungL->text(), ZwischenL->text(),
                          PunkteTL->text() + QStringLiteral(": ") + PunkteZL->text()};
   if (cycle_.Level() != level) message << LevelL->text();
-  if (cycle_.Level() > TopLevel) message << ExitMemo->toPlainText().split(u'\n');
+  // The top level takes the mode out of the pupil's hands, and a lower one gives it back.
+  if (ModusB->text() != mode) message << WithoutAccelerator(ModusB->text());
+  if (cycle_.Level() > TopLevel) {
+    message << ExitMemo->accessibleName() << ExitMemo->toPlainText().split(u'\n');
+  }
   announcer_->Announce(message);
 }
 
-void TBinomF::ModusBClick() { cycle_.ModusBClick(); }
+void TBinomF::ModusBClick() {
+  const bool runs = !cycle_.Running();
+  cycle_.ModusBClick();
+  // The focus stays on or goes to "neue Aufgabe?", so only the caption tells the new mode.
+  if (runs) announcer_->Announce({WithoutAccelerator(ModusB->text())});
+}
 
 void TBinomF::HilfeBClick() {
-  SetShown(Control::HilfeMemo, !HilfeMemo->isVisible());
+  ShowTextBox(HilfeMemo, !HilfeMemo->isVisible());
   HilfeB->setText(Q(HilfeMemo->isVisible() ? text::HelpHideCaption : text::HelpShowCaption));
 }
 
 void TBinomF::HilfeMemoClick() {
-  SetShown(Control::HilfeMemo, false);
+  ShowTextBox(HilfeMemo, false);
   HilfeB->setText(Q(text::HelpShowCaption));
 }
 
-void TBinomF::TitelLClick() { SetShown(Control::WidmungsMemo, !WidmungsMemo->isVisible()); }
+void TBinomF::TitelLClick() { ShowTextBox(WidmungsMemo, !WidmungsMemo->isVisible()); }
 
-void TBinomF::WidmungsMemoClick() { SetShown(Control::WidmungsMemo, false); }
+void TBinomF::WidmungsMemoClick() { ShowTextBox(WidmungsMemo, false); }
+
+void TBinomF::ShowTextBox(QTextEdit* box, bool shown) {
+  const bool wasShown = box->isVisible();
+  QWidget* focus = focusWidget();
+  SetShown(ControlOf(box), shown);
+  if (box->isVisible() == wasShown) return;
+  if (shown) {
+    announcer_->Announce({box->accessibleName(), FirstLine(box)});
+    return;
+  }
+  // A focus that moved out of the box is spoken by the screen reader itself; one that stayed
+  // where it was is named, so the pupil knows where the keys now go.
+  QStringList message = {box->accessibleName() + Q(text::HiddenSuffix)};
+  if (focusWidget() == focus && focus != nullptr) message << Q(text::FocusPrefix) + NameOf(focus);
+  announcer_->Announce(message);
+}
+
+Control TBinomF::ControlOf(const QWidget* widget) const {
+  const auto found = std::find(controls_.begin(), controls_.end(), widget);
+  return static_cast<Control>(std::distance(controls_.begin(), found));
+}
+
+QString TBinomF::NameOf(const QWidget* control) {
+  if (!control->accessibleName().isEmpty()) return control->accessibleName();
+  if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+    return WithoutAccelerator(button->text());
+  }
+  return {};
+}
 
 void TBinomF::EingabeEChange() {
   if (EingabeE->isReadOnly()) return;
@@ -196,7 +261,13 @@ void TBinomF::ShowText(Control control, std::string_view text) {
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(Q(text));
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    // The program writes the field only while it is read-only, and gives it the focus with the
+    // text selected afterwards; screen readers read the text then. Told of the insertion as
+    // well, they would speak it twice.
+    const QAccessible::UpdateHandler before =
+        edit->isReadOnly() ? QAccessible::installUpdateHandler([](QAccessibleEvent*) {}) : nullptr;
     edit->setText(Q(text));
+    if (edit->isReadOnly()) QAccessible::installUpdateHandler(before);
   } else if (auto* memo = qobject_cast<QTextEdit*>(widget)) {
     SetLines(memo, Q(text));
   }
@@ -230,29 +301,60 @@ void TBinomF::SetShown(Control control, bool shown) {
     helpFilled_ = true;
   }
   QWidget* widget = Widget(control);
+  if (IsTextBox(widget) && shown && !widget->isVisible()) NoteFocusWhenShown(widget);
   // Qt would hand the focus of a box that goes on to the next control in the tab order, where
   // Enter might clear the answer instead of testing it.
   const bool focusGoesWithIt = !shown && widget->hasFocus();
   widget->setVisible(shown);
-  if (focusGoesWithIt) ReturnFocusFromTextBox();
+  if (focusGoesWithIt) ReturnFocusFromTextBox(widget);
 }
 
 bool TBinomF::IsTextBox(const QWidget* widget) const {
   return widget == HilfeMemo || widget == ExitMemo || widget == WidmungsMemo;
 }
 
-void TBinomF::NoteFocusChange(QWidget* from, QWidget* to) {
-  if (from != nullptr && isAncestorOf(from) && !IsTextBox(from) && IsTextBox(to)) {
-    focusBeforeTextBox_ = from;
+std::size_t TBinomF::TextBoxIndex(const QWidget* box) const {
+  return box == HilfeMemo ? 0 : box == ExitMemo ? 1 : 2;
+}
+
+void TBinomF::NoteFocusWhenShown(const QWidget* box) {
+  QWidget* focus = focusWidget();
+  // A box shown while the pupil reads in another goes back where that one would.
+  focusWhenShown_[TextBoxIndex(box)] =
+      IsTextBox(focus) ? focusWhenShown_[TextBoxIndex(focus)] : QPointer<QWidget>(focus);
+}
+
+void TBinomF::NoteFocusChange(QWidget* /*from*/, QWidget* to) {
+  // The screen reader names the window and the focused control when the window first takes
+  // the focus; the score and the level, which labels show, it does not.
+  if (!startSpoken_ && to != nullptr && isAncestorOf(to)) {
+    startSpoken_ = true;
+    announcer_->Announce({PunkteTL->text() + u' ' + PunkteZL->text(), LevelL->text()});
   }
 }
 
-void TBinomF::ReturnFocusFromTextBox() {
-  QWidget* back = focusBeforeTextBox_;
-  if (back != nullptr && back->isEnabled() && back->isVisible()) {
-    back->setFocus(Qt::OtherFocusReason);
-  } else if (QPushButton* button = EnabledDefaultButton()) {
-    button->setFocus(Qt::OtherFocusReason);
+void TBinomF::NoteFieldState() {
+  // Leaving the field clears its selection; what it was while the field had the focus is kept.
+  if (!EingabeE->hasFocus()) return;
+  fieldState_ = {EingabeE->text(), EingabeE->selectionStart(), EingabeE->selectionLength(),
+                 EingabeE->cursorPosition()};
+}
+
+void TBinomF::ReturnFocusFromTextBox(const QWidget* box) {
+  QWidget* back = focusWhenShown_[TextBoxIndex(box)];
+  if (back == nullptr || !back->isEnabled() || !back->isVisible()) back = EnabledDefaultButton();
+  if (back == nullptr) return;
+  back->setFocus(Qt::OtherFocusReason);
+  // The answer field is given back as the pupil left it, so a selected placeholder is still
+  // replaced by the next key.
+  const FieldState& left = fieldState_;
+  if (back != EingabeE || left.Text != EingabeE->text()) return;
+  if (left.SelectionLength <= 0) {
+    EingabeE->setCursorPosition(left.Cursor);
+  } else if (left.Cursor == left.SelectionStart) {
+    EingabeE->setSelection(left.SelectionStart + left.SelectionLength, -left.SelectionLength);
+  } else {
+    EingabeE->setSelection(left.SelectionStart, left.SelectionLength);
   }
 }
 

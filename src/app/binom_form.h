@@ -77,9 +77,18 @@ class TBinomF : public QWidget, public WindowOperations {
   QPushButton* EnabledDefaultButton() const;
   bool TypeSuperscriptAsPower(QEvent* event);
   bool IsTextBox(const QWidget* widget) const;
-  // Remembers the control that had the focus before a text box took it, to hand it back.
+  std::size_t TextBoxIndex(const QWidget* box) const;
+  Control ControlOf(const QWidget* widget) const;
+  // What a screen reader calls the control: its accessible name, or a button's caption.
+  static QString NameOf(const QWidget* control);
+  // Shows or hides a text box at the pupil's request and says so.
+  void ShowTextBox(QTextEdit* box, bool shown);
+  // Remembers the control that has the focus as a text box is shown, to hand the focus back to
+  // it when the box is hidden.
+  void NoteFocusWhenShown(const QWidget* box);
   void NoteFocusChange(QWidget* from, QWidget* to);
-  void ReturnFocusFromTextBox();
+  void NoteFieldState();
+  void ReturnFocusFromTextBox(const QWidget* box);
 
   // Made before the controls exist; it only keeps a reference to the window.
   PlayCycle cycle_;
@@ -106,7 +115,17 @@ class TBinomF : public QWidget, public WindowOperations {
   QPushButton* resetB = Find<Control::resetB>();
   Announcer* announcer_ = nullptr;
   bool messageWritten_ = false;  // the message line was written since the test began
-  QPointer<QWidget> focusBeforeTextBox_;
+  // Where the focus was when each text box (help, closing, dedication) was shown.
+  std::array<QPointer<QWidget>, 3> focusWhenShown_;
+  // The answer field as the pupil last left it.
+  struct FieldState {
+    QString Text;
+    int SelectionStart = -1;
+    int SelectionLength = 0;
+    int Cursor = 0;
+  };
+  FieldState fieldState_;
+  bool startSpoken_ = false;
   bool helpFilled_ = false;
   bool frameFitted_ = false;
   bool startTextsPending_ = false;  // the start texts are written, their fit is checked later

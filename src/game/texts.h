@@ -18,6 +18,10 @@ inline constexpr std::string_view InputName = "Eingabe";  // what a screen reade
 inline constexpr std::string_view HelpName = "Hilfetext";
 inline constexpr std::string_view ClosingName = "Spielende";
 inline constexpr std::string_view DedicationName = "Widmung";
+// Spoken, not shown: after the name of a text box that was hidden, and before the control that
+// keeps the focus.
+inline constexpr std::string_view HiddenSuffix = " ausgeblendet";
+inline constexpr std::string_view FocusPrefix = "Fokus: ";
 inline constexpr std::string_view NewTaskCaption = "neue &Aufgabe?";
 inline constexpr std::string_view TestCaption = "&Teste die Eingabe";
 inline constexpr std::string_view ResetCaption = "Eingabe löschen";

@@ -57,6 +57,9 @@ def inventory(window):
     return "\n  ".join(describe(node) for node in descendants(window))
 
 
+HINT = 'Eingabe von ^ für "hoch"; Zahlen immer als erster Faktor'
+
+
 def named(window, roles, name):
     return [n for n in descendants(window) if n.getRole() in roles and n.name == name]
 
@@ -130,8 +133,23 @@ def check(program):
     expect(len(notifications) == 1,
            "expected one notification, the window exposes:\n  " + inventory(window))
     notification = notifications[0]
-    expect(not has_state(notification, pyatspi.STATE_SHOWING),
-           "the notification is showing before any task")
+    expect("Multipliziere" not in notification.name,
+           f"the notification tells a task before any task: {notification.name!r}")
+
+    # The title opens the dedication when clicked; a screen reader clicks it through its action.
+    title = find(window, (pyatspi.ROLE_LABEL,), "Quadrel²")
+    dedication = find(window, FIELD_ROLES, "Widmung")
+    action = title.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    expect(names == ["Press"], f"the title offers the actions {names}, not 'Press'")
+    action.doAction(0)
+    wait_for("dedication showing after the title's action",
+             lambda: has_state(dedication, pyatspi.STATE_SHOWING), CHANGE_TIMEOUT)
+    wait_for("notification 'Widmung' after the title's action",
+             lambda: notification.name.startswith("Widmung.\n"), CHANGE_TIMEOUT)
+    action.doAction(0)
+    wait_for("dedication hidden after the title's second action",
+             lambda: not has_state(dedication, pyatspi.STATE_SHOWING), CHANGE_TIMEOUT)
 
     new_task, test = buttons["neue Aufgabe?"], buttons["Teste die Eingabe"]
     expect(is_enabled(new_task), "'neue Aufgabe?' is not reported enabled at start")
@@ -152,6 +170,8 @@ def check(program):
     wait_for("notification showing 'Multipliziere aus!' and the task",
              lambda: has_state(notification, pyatspi.STATE_SHOWING)
              and notification.name.startswith("Multipliziere aus!\n"), CHANGE_TIMEOUT)
+    expect(field.description == HINT,
+           f"the field 'Eingabe' is described as {field.description!r}, not by the hint")
     extents = notification.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     expect((extents.width, extents.height) == (0, 0),
            f"the notification covers {extents.width} x {extents.height} pixels of the window")

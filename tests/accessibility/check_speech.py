@@ -2,11 +2,14 @@
 """Plays one task under the Orca screen reader and checks what a blind pupil hears.
 
 Starts speech-dispatcher (espeak-ng, speaking into a file instead of a sound card) and Orca in a
-home of their own, then the program given as the only argument. Opens a task with Enter,
-answers it wrongly and checks in Orca's log that it spoke, unasked, the instruction and the
-task, then the verdict, the solution line and the score, as the window shows them (read through
-AT-SPI). Needs an X server and a session bus that carries the AT-SPI bus launcher; run.sh
-provides both.
+home of their own, then the program given as the only argument. Checks in Orca's log that the
+start speaks the score and the level; opens a task with Enter, answers it wrongly and checks
+that Orca spoke, unasked, the instruction and the task, then the verdict, the solution line and
+the score, as the window shows them (read through AT-SPI). Then switches the mode (spoken: the
+new mode), shows the help text (spoken: its name and first line), tabs into it past
+"Programm-Ende", hides it again and checks that the focus is back on "neue Aufgabe?", where
+Enter opens the next task. Needs an X server and a session bus that carries the AT-SPI bus
+launcher; run.sh provides both.
 """
 
 import os
@@ -27,6 +30,11 @@ SPEECH_TIMEOUT = 15.0  # a key until Orca has spoken its effect
 WRONG_ANSWER = "a"  # no task of multiplying out has a single summand as its result
 WRONG_VERDICT = "Lösung wird als falsch angesehen!"
 SCORE_AFTER_WRONG_START = "Punkte: 0"
+START_STATE = "Punkte 0. Einstiegsniveau."
+NEW_MODE = "Modus: Faktorisieren"
+HELP_SHOWN = "Hilfetext. Quadrel (Rovanta v / mim - vi / mmviii)"
+HELP_HIDDEN = "Hilfetext ausgeblendet"
+FACTORISE = "Faktorisiere so weit wie sinnvoll!"
 NEEDED = [  # file, Debian package
     ("/usr/bin/orca", "orca"),
     ("/usr/bin/speech-dispatcher", "speech-dispatcher"),
@@ -107,19 +115,30 @@ class ScreenReader:
         stop(self.speechd)
 
 
-def labels(program):
-    """The texts of the program's labels, as AT-SPI exposes them."""
+def nodes(program):
+    """Every accessible object of the program, as AT-SPI exposes it."""
     alive(program, "the program")
     def walk(node):
         for child in node:
             if child is not None:
-                if child.getRole() == pyatspi.ROLE_LABEL and child.name:
-                    yield child.name
+                yield child
                 yield from walk(child)
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == program.pid:
             return list(walk(app))
     return []
+
+
+def labels(program):
+    """The texts of the program's labels, as AT-SPI exposes them."""
+    return [node.name for node in nodes(program)
+            if node.getRole() == pyatspi.ROLE_LABEL and node.name]
+
+
+def focused(program):
+    """The name of the object that has the keyboard focus, or None."""
+    return next((node.name for node in nodes(program)
+                 if node.getState().contains(pyatspi.STATE_FOCUSED)), None)
 
 
 def xdotool(*arguments):
@@ -142,6 +161,8 @@ def in_order(parts):
 def check(reader, program):
     reader.wait_to_hear("'neue Aufgabe?' from Orca when the window takes the focus",
                         lambda said: said.startswith("neue Aufgabe?"), 0, START_TIMEOUT)
+    reader.wait_to_hear(f"the start state {START_STATE!r}", lambda said: START_STATE in said, 0,
+                        SPEECH_TIMEOUT)
     at_start = set(wait_for("labels of the window", lambda: labels(program), START_TIMEOUT))
 
     since = len(reader.said())
@@ -169,6 +190,59 @@ def check(reader, program):
     verdict = [WRONG_VERDICT, solution[0], SCORE_AFTER_WRONG_START]
     reader.wait_to_hear(f"utterance of verdict, solution and score {list(map(squash, verdict))}",
                         in_order(verdict), since, SPEECH_TIMEOUT)
+    heard_once(reader, "Eingabe?", 0)
+
+    since = len(reader.said())
+    xdotool("key", "alt+m")
+    reader.wait_to_hear(f"the new mode {NEW_MODE!r} after Alt+M", lambda said: NEW_MODE in said,
+                        since, SPEECH_TIMEOUT)
+    wait_for("focus on 'neue Aufgabe?' after Alt+M",
+             lambda: focused(program) == "neue Aufgabe?", SPEECH_TIMEOUT)
+
+    since = len(reader.said())
+    xdotool("key", "alt+d")
+    reader.wait_to_hear(f"the help text's name and first line {HELP_SHOWN!r} after Alt+D",
+                        lambda said: HELP_SHOWN in said, since, SPEECH_TIMEOUT)
+
+    # Into the help text with Tab; the way passes "Programm-Ende".
+    passed_end = False
+    for _ in range(len(nodes(program))):
+        xdotool("key", "Tab")
+        now = wait_for("a focused control after Tab", lambda: focused(program), SPEECH_TIMEOUT)
+        passed_end = passed_end or now == "Programm-Ende"
+        if now == "Hilfetext":
+            break
+    else:
+        raise Failure("Tab never reached the help text")
+    if not passed_end:
+        raise Failure("the way into the help text did not pass 'Programm-Ende'")
+    since = len(reader.said())
+    xdotool("key", "Down")
+    reader.wait_to_hear("a line of the help text after Down", lambda said: len(said) > 0, since,
+                        SPEECH_TIMEOUT)
+
+    since = len(reader.said())
+    xdotool("key", "alt+h")
+    reader.wait_to_hear(f"{HELP_HIDDEN!r} after Alt+H", lambda said: HELP_HIDDEN in said, since,
+                        SPEECH_TIMEOUT)
+    reader.wait_to_hear("'neue Aufgabe?' from Orca as the focus returns",
+                        lambda said: said.startswith("neue Aufgabe?"), since, SPEECH_TIMEOUT)
+    if focused(program) != "neue Aufgabe?":
+        raise Failure(f"after the help text the focus is on {focused(program)!r}, "
+                      "not on 'neue Aufgabe?' where it was when the help text was shown")
+
+    since = len(reader.said())
+    xdotool("key", "Return")
+    reader.wait_to_hear(f"a task to factorise ({FACTORISE!r}) after Enter",
+                        lambda said: FACTORISE in said, since, SPEECH_TIMEOUT)
+    heard_once(reader, "Eingabe?", since)
+
+
+def heard_once(reader, text, since):
+    """Fails when Orca spoke `text` more than once since the first `since` utterances."""
+    count = sum(said.count(text) for said in reader.said()[since:])
+    if count > 1:
+        raise Failure(f"Orca spoke {text!r} {count} times where it is shown once")
 
 
 def main():

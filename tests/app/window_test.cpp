@@ -48,9 +48,9 @@ class WindowTest : public QObject {
     announced->clear();
     return all;
   }
-  // A shown text as a line of such a message: trimmed, ending in a mark that makes a pause.
+  // A shown text as a line of such a message: blanks shrunk, ending in a mark that makes a pause.
   static QString Said(const QString& shown) {
-    const QString line = shown.trimmed();
+    const QString line = shown.simplified();
     return QStringLiteral(".,:;!?").contains(line.back()) ? line : line + u'.';
   }
   void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
@@ -80,6 +80,8 @@ class WindowTest : public QObject {
         std::make_unique<QSignalSpy>(window->findChild<Announcer*>(), &Announcer::Announced);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Score and level, spoken once as the window takes the focus.
+    QCOMPARE(Heard(), (QList<QStringList>{{U("Punkte 0."), U("Einstiegsniveau.")}}));
   }
 
   void cleanup() {
@@ -351,8 +353,9 @@ class WindowTest : public QObject {
     QCOMPARE(FontColour("MeldungL"), QColor(0, 0, 255));
     QCOMPARE(Text("AufgabeL"), QString::fromStdString(window->Cycle().CurrentTask().TaskText));
     QCOMPARE(Text("ZwischenL"), U("Multipliziere aus!"));
-    QCOMPARE(Heard(),
-             (QList<QStringList>{{U("Multipliziere aus!"), Text("AufgabeL").trimmed() + '.'}}));
+    QCOMPARE(Heard(), (QList<QStringList>{{U("Multipliziere aus!"), Said(Text("AufgabeL"))}}));
+    // The hint is the field's description, which screen readers say as it takes the focus.
+    QCOMPARE(edit->accessibleDescription(), Text("MeldungL"));
 
     // Enter with the placeholder unchanged does nothing at all.
     Enter();
@@ -794,10 +797,14 @@ class WindowTest : public QObject {
       QStringList heard = {U("Lösung wurde als richtig erkannt!"), Said(Text("ZwischenL")),
                            Said("Punkte: " + Text("PunkteZL"))};
       if (window->Cycle().Level() != level) heard << Said(Text("LevelL"));
+      if (window->Cycle().Level() >= 7 && level < 7) heard << U("Modus per Zufall.");
       if (W("ExitMemo")->isVisible()) {
+        heard << U("Spielende.");
         for (const QString& line : Text("ExitMemo").split(u'\n')) {
           if (!line.trimmed().isEmpty()) heard << Said(line);
         }
+        // Spelled out on screen, a word in speech.
+        heard[heard.indexOf(U("W a h n s i n n !"))] = U("Wahnsinn!");
       }
       QCOMPARE(Heard(), QList<QStringList>{heard});
       QCOMPARE(Text("LevelL"), QString::fromStdString(LevelName(window->Cycle().Level())));
