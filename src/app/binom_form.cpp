@@ -287,7 +287,7 @@ void TBinomF::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool escape = event->key() == Qt::Key_Escape;
   if (!enter && !escape) {
-    QWidget::keyPressEvent(event);
+    if (!RefuseUnclaimedAltKey(event)) QWidget::keyPressEvent(event);
     return;
   }
   event->accept();
@@ -340,30 +340,60 @@ void TBinomF::FitFrame() {
 
 // A superscript digit typed into the answer field, directly (AltGr+2 on a German keyboard) or
 // composed from the dead key "^" and a digit (an input method's commit), enters "^" and the
-// digit. Pasted text and text the program writes keep going through the character filter.
+// digit, both or, where the field's length leaves no room for both, neither. Pasted text and
+// text the program writes keep going through the character filter.
 bool TBinomF::TypeSuperscriptAsPower(QEvent* event) {
-  if (EingabeE->isReadOnly()) return false;
+  QString typed;
   if (event->type() == QEvent::KeyPress) {
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
-    const QString written = QString::fromStdU16String(WithPowerSigns(Utf16(typed)));
-    if (written == typed) return false;
-    EingabeE->insert(written);
-    return true;
+    typed = static_cast<QKeyEvent*>(event)->text();
+  } else if (event->type() == QEvent::InputMethod) {
+    typed = static_cast<QInputMethodEvent*>(event)->commitString();
+  } else {
+    return false;
   }
-  if (event->type() == QEvent::InputMethod) {
+  const QString written = QString::fromStdU16String(WithPowerSigns(Utf16(typed)));
+  if (written == typed) return false;
+  const qsizetype room =
+      EingabeE->maxLength() - EingabeE->text().size() + EingabeE->selectedText().size();
+  if (written.size() > room) {
+    SoundBeep(Sound::MB_ICONERROR);
+  } else if (event->type() == QEvent::KeyPress) {
+    EingabeE->insert(written);
+  } else {
     const auto* input = static_cast<QInputMethodEvent*>(event);
-    const QString written = QString::fromStdU16String(WithPowerSigns(Utf16(input->commitString())));
-    if (written == input->commitString()) return false;
     QInputMethodEvent translated(input->preeditString(), input->attributes());
     translated.setCommitString(written, input->replacementStart(), input->replacementLength());
     QCoreApplication::sendEvent(EingabeE, &translated);
-    return true;
   }
-  return false;
+  return true;
+}
+
+// Alt with a letter that no enabled button takes: the classic desktop refuses the key with the
+// error sound, where Qt would hand it to the focused control as text. AltGr, which Windows
+// reports as Ctrl+Alt, still types.
+bool TBinomF::RefuseUnclaimedAltKey(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const Qt::KeyboardModifiers modifiers = key->modifiers();
+  if (!modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier) ||
+      key->text().isEmpty() || !key->text().front().isPrint()) {
+    return false;
+  }
+  SoundBeep(Sound::MB_ICONERROR);
+  return true;
+}
+
+// A read-only field shows a verdict's answer; neither a key nor an input method (a dead key's
+// composed character, an input method's text) may change it.
+bool TBinomF::KeepReadOnlyField(QEvent* event) const {
+  return EingabeE->isReadOnly() && event->type() == QEvent::InputMethod;
 }
 
 bool TBinomF::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == EingabeE && TypeSuperscriptAsPower(event)) return true;
+  if (watched == EingabeE && (RefuseUnclaimedAltKey(event) || KeepReadOnlyField(event) ||
+                              (!EingabeE->isReadOnly() && TypeSuperscriptAsPower(event)))) {
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == TitelL) TitelLClick();

@@ -76,6 +76,8 @@ class TBinomF : public QWidget, public WindowOperations {
   void Trigger(QPushButton* button);
   QPushButton* EnabledDefaultButton() const;
   bool TypeSuperscriptAsPower(QEvent* event);
+  bool RefuseUnclaimedAltKey(QEvent* event);
+  bool KeepReadOnlyField(QEvent* event) const;
   bool IsTextBox(const QWidget* widget) const;
   // Remembers the control that had the focus before a text box took it, to hand it back.
   void NoteFocusChange(QWidget* from, QWidget* to);
