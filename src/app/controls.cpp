@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/classic_palette.h"
 #include "app/focus_frame_button.h"
 #include "game/input_filter.h"
 
@@ -50,6 +51,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
   switch (look.Kind) {
     case layout::Label: {
       auto* label = new QLabel(parent);
+      UseClassicColours(label);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(horizontal | Qt::AlignTop);
       if (look.FontColour) SetColour(label, QPalette::WindowText, *look.FontColour);
@@ -62,6 +64,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     }
     case layout::Button: {
       auto* button = new FocusFrameButton(parent);
+      UseClassicColours(button);
       button->setFocusPolicy(Qt::StrongFocus);
       if (look.FontColour) SetColour(button, QPalette::ButtonText, *look.FontColour);
       widget = button;
@@ -69,6 +72,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     }
     case layout::Edit: {
       auto* edit = new QLineEdit(parent);
+      UseClassicColours(edit);
       edit->setMaxLength(static_cast<int>(MaxInputLength));
       if (look.FontColour) SetColour(edit, QPalette::Text, *look.FontColour);
       widget = edit;
@@ -76,6 +80,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     }
     case layout::Memo: {
       auto* memo = new QTextEdit(parent);
+      UseClassicColours(memo);
       memo->setReadOnly(true);
       // A keyboard caret lets screen readers read the text line by line with the arrow keys.
       memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
