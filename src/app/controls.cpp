@@ -24,19 +24,29 @@ QFont FontOf(const layout::ControlLook& look) {
   return font;
 }
 
-}  // namespace
-
-QColor ToQColor(Colour colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
-
 // Lines of a text box at the classic line height of its font (1.15 em), so the dedication's
 // thirteen lines fit their box as they do with the classic Windows fonts.
-void SetLines(QTextEdit* memo, const QString& text) {
-  memo->setPlainText(text);
+void SetLineHeight(QTextEdit* memo) {
   QTextBlockFormat format;
   format.setLineHeight(std::round(memo->font().pixelSize() * 1.15), QTextBlockFormat::FixedHeight);
   QTextCursor cursor(memo->document());
   cursor.select(QTextCursor::Document);
   cursor.mergeBlockFormat(format);
+}
+
+}  // namespace
+
+QColor ToQColor(Colour colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
+
+void SetLines(QTextEdit* memo, const QString& text) {
+  memo->setPlainText(text);
+  SetLineHeight(memo);
+}
+
+void ApplyLook(QWidget* control, const layout::ControlLook& look) {
+  control->setGeometry(look.Left, look.Top, look.Width, look.Height);
+  control->setFont(FontOf(look));
+  if (auto* memo = qobject_cast<QTextEdit*>(control)) SetLineHeight(memo);
 }
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
@@ -97,8 +107,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
       break;
     }
   }
-  widget->setGeometry(look.Left, look.Top, look.Width, look.Height);
-  widget->setFont(FontOf(look));
+  ApplyLook(widget, look);
   return widget;
 }
 
