@@ -6,14 +6,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "app/accessibility.h"
 #include "app/announcer.h"
 #include "app/classic_palette.h"
 #include "app/qt_text.h"
+#include "app/screen_fit.h"
 #include "app/sound.h"
 #include "app/window_icon.h"
 #include "game/input_filter.h"
@@ -56,9 +59,7 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   SetUpControls();
   announcer_ = new Announcer(this);
   ExposeTitleAsButton();
-  move(layout::FrameLeft, layout::FrameTop);
-  setMinimumSize(layout::MinClientWidth, layout::MinClientHeight);
-  resize(layout::OuterWidth, layout::OuterHeight);
+  move(FitScreen(QPoint(layout::FrameLeft, layout::FrameTop)));
   FormCreate();
 }
 
@@ -257,7 +258,7 @@ void TBinomF::ShowText(Control control, std::string_view text) {
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.
     label->setText(Q(text).replace(u'\r', u'\n'));
-    if (!startTextsPending_) FitFontToWidth(label, layout::LookOf(control));
+    if (!startTextsPending_) FitFontToWidth(label, LookOf(control));
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(Q(text));
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -389,7 +390,7 @@ void TBinomF::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool escape = event->key() == Qt::Key_Escape;
   if (!enter && !escape) {
-    QWidget::keyPressEvent(event);
+    if (!RefuseUnclaimedAltKey(event)) QWidget::keyPressEvent(event);
     return;
   }
   event->accept();
@@ -424,48 +425,156 @@ void TBinomF::paintEvent(QPaintEvent* event) {
 void TBinomF::FinishStart() {
   setWindowIcon(ProgramIcon());
   for (const layout::ControlLook& look : layout::Controls) {
-    if (look.Kind == layout::Label) FitFontToWidth(static_cast<QLabel*>(Widget(look.Id)), look);
+    if (look.Kind == layout::Label) {
+      FitFontToWidth(static_cast<QLabel*>(Widget(look.Id)), ScaledLook(look, scale_));
+    }
   }
 }
 
 void TBinomF::FitFrame() {
   // Once the window manager has framed the window, shrink the client area so that frame and
-  // title bar together keep the classic outer size.
+  // title bar together keep the classic outer size, or the smaller one that fits the screen.
   if (frameFitted_ || windowHandle() == nullptr) return;
-  const QMargins frame = windowHandle()->frameMargins();
-  if (frame.isNull()) return;
+  if (windowHandle()->frameMargins().isNull()) return;
   frameFitted_ = true;
-  resize(layout::OuterWidth - frame.left() - frame.right(),
-         layout::OuterHeight - frame.top() - frame.bottom());
-  move(layout::FrameLeft, layout::FrameTop);
+  move(FitScreen(QPoint(layout::FrameLeft, layout::FrameTop)));
+}
+
+void TBinomF::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (screenWatched_ || windowHandle() == nullptr) return;
+  screenWatched_ = true;
+  // Queued: the window's new place is known only after the move that changed its screen.
+  connect(windowHandle(), &QWindow::screenChanged, this, &TBinomF::WatchScreen,
+          Qt::QueuedConnection);
+  WatchScreen(windowHandle()->screen());
+}
+
+void TBinomF::WatchScreen(QScreen* screen) {
+  disconnect(screenArea_);
+  if (screen == nullptr) return;
+  screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this, &TBinomF::Refit);
+  Refit();
+}
+
+void TBinomF::Refit() {
+  const QPoint place = FitScreen(pos());
+  if (place != pos()) PlaceFrame(place);
+}
+
+void TBinomF::PlaceFrame(QPoint place) {
+  // On another screen the platform's frame may differ from the widget's copy, which has not
+  // caught up with it yet.
+  if (windowHandle() != nullptr) {
+    windowHandle()->setFramePosition(place);
+  } else {
+    move(place);
+  }
+}
+
+QPoint TBinomF::FitScreen(QPoint place) {
+  const QScreen* current = screen();
+  if (current == nullptr) return place;
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  // At a fractional scale the frame's device pixels are rounded to whole ones here; where the
+  // window fills the screen in one direction, a pixel less keeps the rounding from pushing its
+  // frame a device pixel past the screen's edge.
+  const bool fractional = devicePixelRatioF() != std::floor(devicePixelRatioF());
+  const int slack = fractional && !frame.isNull() ? 1 : 0;
+  const double factor =
+      FitFactor(current->availableGeometry().size(), frame + QMargins(0, 0, slack, slack));
+  if (factor != scale_) {
+    scale_ = factor;
+    QFont font = this->font();
+    font.setPixelSize(ScaledFont(layout::WindowPixelHeight, scale_));
+    setFont(font);
+    for (const layout::ControlLook& look : layout::Controls) {
+      QWidget* control = Widget(look.Id);
+      const layout::ControlLook scaled = ScaledLook(look, scale_);
+      ApplyLook(control, scaled);
+      // Before the first frame the start texts are fitted by FinishStart.
+      if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && firstFramePainted_) {
+        FitFontToWidth(label, scaled);
+      }
+    }
+  }
+  const QSize smallest(Scaled(layout::MinClientWidth, scale_),
+                       Scaled(layout::MinClientHeight, scale_));
+  setMinimumSize(smallest);
+  if (isMaximized() || isFullScreen()) return pos();
+  const int squeezed = scale_ < 1.0 ? slack : 0;
+  resize(QSize(Scaled(layout::OuterWidth, scale_) - frame.left() - frame.right() - squeezed,
+               Scaled(layout::OuterHeight, scale_) - frame.top() - frame.bottom() - squeezed)
+             .expandedTo(smallest));
+  // A window that fills the screen in one direction goes no further right or down than leaves
+  // room for its frame; elsewhere it stays where it is.
+  const QRect area = current->availableGeometry();
+  const QSize outer = size().grownBy(frame) + QSize(squeezed, squeezed);
+  return {
+      std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+      std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()))};
+}
+
+layout::ControlLook TBinomF::LookOf(Control control) const {
+  return ScaledLook(layout::LookOf(control), scale_);
 }
 
 // A superscript digit typed into the answer field, directly (AltGr+2 on a German keyboard) or
 // composed from the dead key "^" and a digit (an input method's commit), enters "^" and the
-// digit. Pasted text and text the program writes keep going through the character filter.
+// digit, both or, where the field's length leaves no room for both, neither. Pasted text and
+// text the program writes keep going through the character filter.
 bool TBinomF::TypeSuperscriptAsPower(QEvent* event) {
-  if (EingabeE->isReadOnly()) return false;
+  QString typed;
   if (event->type() == QEvent::KeyPress) {
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
-    const QString written = QString::fromStdU16String(WithPowerSigns(Utf16(typed)));
-    if (written == typed) return false;
-    EingabeE->insert(written);
-    return true;
+    typed = static_cast<QKeyEvent*>(event)->text();
+  } else if (event->type() == QEvent::InputMethod) {
+    typed = static_cast<QInputMethodEvent*>(event)->commitString();
+  } else {
+    return false;
   }
-  if (event->type() == QEvent::InputMethod) {
+  const QString written = QString::fromStdU16String(WithPowerSigns(Utf16(typed)));
+  if (written == typed) return false;
+  const qsizetype room =
+      EingabeE->maxLength() - EingabeE->text().size() + EingabeE->selectedText().size();
+  if (written.size() > room) {
+    SoundBeep(Sound::MB_ICONERROR);
+  } else if (event->type() == QEvent::KeyPress) {
+    EingabeE->insert(written);
+  } else {
     const auto* input = static_cast<QInputMethodEvent*>(event);
-    const QString written = QString::fromStdU16String(WithPowerSigns(Utf16(input->commitString())));
-    if (written == input->commitString()) return false;
     QInputMethodEvent translated(input->preeditString(), input->attributes());
     translated.setCommitString(written, input->replacementStart(), input->replacementLength());
     QCoreApplication::sendEvent(EingabeE, &translated);
-    return true;
   }
-  return false;
+  return true;
+}
+
+// Alt with a letter that no enabled button takes: the classic desktop refuses the key with the
+// error sound, where Qt would hand it to the focused control as text. AltGr, which Windows
+// reports as Ctrl+Alt, still types.
+bool TBinomF::RefuseUnclaimedAltKey(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const Qt::KeyboardModifiers modifiers = key->modifiers();
+  if (!modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier) ||
+      key->text().isEmpty() || !key->text().front().isPrint()) {
+    return false;
+  }
+  SoundBeep(Sound::MB_ICONERROR);
+  return true;
+}
+
+// A read-only field shows a verdict's answer; neither a key nor an input method (a dead key's
+// composed character, an input method's text) may change it.
+bool TBinomF::KeepReadOnlyField(QEvent* event) const {
+  return EingabeE->isReadOnly() && event->type() == QEvent::InputMethod;
 }
 
 bool TBinomF::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == EingabeE && TypeSuperscriptAsPower(event)) return true;
+  if (watched == EingabeE && (RefuseUnclaimedAltKey(event) || KeepReadOnlyField(event) ||
+                              (!EingabeE->isReadOnly() && TypeSuperscriptAsPower(event)))) {
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == TitelL) TitelLClick();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <array>
 
@@ -56,6 +57,7 @@ class TBinomF : public QWidget, public WindowOperations {
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -69,6 +71,16 @@ class TBinomF : public QWidget, public WindowOperations {
   void SetUpControls();
   void OnClick(QPushButton* button, void (TBinomF::*handler)());
   void FitFrame();
+  // Draws the window at the factor that fits its screen's available area with its frame, and
+  // sizes it to fit; where the classic size fits, the factor is 1. Returns where its frame must
+  // stand, as near `place` as lies inside that area.
+  QPoint FitScreen(QPoint place);
+  // Refits whenever the window's screen or that screen's available area changes.
+  void WatchScreen(QScreen* screen);
+  void Refit();
+  void PlaceFrame(QPoint place);
+  // The control's row at the window's current factor.
+  layout::ControlLook LookOf(Control control) const;
   // What the first frame need not wait for: the icon, and the start texts' fit.
   void FinishStart();
   QPushButton* Button(Control control) const;
@@ -76,6 +88,8 @@ class TBinomF : public QWidget, public WindowOperations {
   void Trigger(QPushButton* button);
   QPushButton* EnabledDefaultButton() const;
   bool TypeSuperscriptAsPower(QEvent* event);
+  bool RefuseUnclaimedAltKey(QEvent* event);
+  bool KeepReadOnlyField(QEvent* event) const;
   bool IsTextBox(const QWidget* widget) const;
   std::size_t TextBoxIndex(const QWidget* box) const;
   Control ControlOf(const QWidget* widget) const;
@@ -130,6 +144,9 @@ class TBinomF : public QWidget, public WindowOperations {
   bool frameFitted_ = false;
   bool startTextsPending_ = false;  // the start texts are written, their fit is checked later
   bool firstFramePainted_ = false;
+  double scale_ = 1.0;  // how much smaller than the classic size the window is drawn
+  bool screenWatched_ = false;
+  QMetaObject::Connection screenArea_;
 };
 
 }  // namespace quadrel

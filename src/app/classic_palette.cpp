@@ -1,16 +1,67 @@
 #include "app/classic_palette.h"
 
-#include <QStyle>
-#include <QStyleFactory>
-#include <memory>
+#include <QAbstractScrollArea>
+#include <QChildEvent>
+#include <QMenu>
+#include <QScrollBar>
 
 namespace quadrel {
 
+namespace {
+
+// Sets the classic colours on each context menu the control opens, as Qt polishes it just
+// before showing it; Qt makes those menus anew each time, as children of the control.
+class ClassicMenus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildPolished) {
+      if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
+        menu->setPalette(ClassicPalette());
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
 QPalette ClassicPalette() {
-  // Fusion is built into every Qt and its standard palette is the classic light one, whatever
-  // style or colour scheme the desktop has chosen.
-  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-  return fusion->standardPalette();
+  const QColor face(239, 239, 239), disabledText(190, 190, 190);
+  QPalette palette(Qt::black, face, Qt::white, QColor(159, 159, 159), QColor(184, 184, 184),
+                   Qt::black, Qt::white, Qt::white, face);
+  palette.setColor(QPalette::Midlight, QColor(202, 202, 202));
+  palette.setColor(QPalette::Shadow, QColor(118, 118, 118));
+  palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+  palette.setColor(QPalette::Link, Qt::blue);
+  palette.setColor(QPalette::LinkVisited, Qt::magenta);
+  palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark}) {
+    palette.setColor(QPalette::Disabled, role, disabledText);
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Base, face);
+  palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+  return palette;
+}
+
+void UseClassicColours(QWidget* control) {
+  control->setPalette(ClassicPalette());
+  auto* menus = new ClassicMenus(control);
+  control->installEventFilter(menus);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+    area->viewport()->installEventFilter(menus);
+    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+      bar->setPalette(ClassicPalette());
+    }
+  }
 }
 
 }  // namespace quadrel

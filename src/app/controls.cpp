@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/classic_palette.h"
 #include "app/focus_frame_button.h"
 #include "game/input_filter.h"
 
@@ -23,19 +24,29 @@ QFont FontOf(const layout::ControlLook& look) {
   return font;
 }
 
-}  // namespace
-
-QColor ToQColor(Colour colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
-
 // Lines of a text box at the classic line height of its font (1.15 em), so the dedication's
 // thirteen lines fit their box as they do with the classic Windows fonts.
-void SetLines(QTextEdit* memo, const QString& text) {
-  memo->setPlainText(text);
+void SetLineHeight(QTextEdit* memo) {
   QTextBlockFormat format;
   format.setLineHeight(std::round(memo->font().pixelSize() * 1.15), QTextBlockFormat::FixedHeight);
   QTextCursor cursor(memo->document());
   cursor.select(QTextCursor::Document);
   cursor.mergeBlockFormat(format);
+}
+
+}  // namespace
+
+QColor ToQColor(Colour colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
+
+void SetLines(QTextEdit* memo, const QString& text) {
+  memo->setPlainText(text);
+  SetLineHeight(memo);
+}
+
+void ApplyLook(QWidget* control, const layout::ControlLook& look) {
+  control->setGeometry(look.Left, look.Top, look.Width, look.Height);
+  control->setFont(FontOf(look));
+  if (auto* memo = qobject_cast<QTextEdit*>(control)) SetLineHeight(memo);
 }
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
@@ -50,6 +61,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
   switch (look.Kind) {
     case layout::Label: {
       auto* label = new QLabel(parent);
+      UseClassicColours(label);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(horizontal | Qt::AlignTop);
       if (look.FontColour) SetColour(label, QPalette::WindowText, *look.FontColour);
@@ -62,6 +74,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     }
     case layout::Button: {
       auto* button = new FocusFrameButton(parent);
+      UseClassicColours(button);
       button->setFocusPolicy(Qt::StrongFocus);
       if (look.FontColour) SetColour(button, QPalette::ButtonText, *look.FontColour);
       widget = button;
@@ -69,6 +82,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     }
     case layout::Edit: {
       auto* edit = new QLineEdit(parent);
+      UseClassicColours(edit);
       edit->setMaxLength(static_cast<int>(MaxInputLength));
       if (look.FontColour) SetColour(edit, QPalette::Text, *look.FontColour);
       widget = edit;
@@ -76,6 +90,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
     }
     case layout::Memo: {
       auto* memo = new QTextEdit(parent);
+      UseClassicColours(memo);
       memo->setReadOnly(true);
       // A keyboard caret lets screen readers read the text line by line with the arrow keys.
       memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -92,8 +107,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
       break;
     }
   }
-  widget->setGeometry(look.Left, look.Top, look.Width, look.Height);
-  widget->setFont(FontOf(look));
+  ApplyLook(widget, look);
   return widget;
 }
 

@@ -26,6 +26,9 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour);
 // The control of the row, placed, styled and without text, as a child of `parent`.
 QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent);
 
+// Places the control and gives it the row's font; a text box's lines follow the font's height.
+void ApplyLook(QWidget* control, const layout::ControlLook& look);
+
 // Replaces the text of a text box, one line per line break, at the classic line height.
 void SetLines(QTextEdit* memo, const QString& text);
 

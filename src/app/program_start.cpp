@@ -1,7 +1,8 @@
 #include "app/program_start.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLibraryInfo>
+#include <QStyleFactory>
 
 #include "app/accessibility.h"
 #include "app/application_id.h"
@@ -14,9 +15,12 @@ namespace quadrel {
 void PrepareApplication() {
   QCoreApplication::setApplicationName(QString::fromUtf8(text::ApplicationName.data()));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+  UseOwnStyle();
   InstallGermanQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   InstallFontSubstitutes();
   InstallAccessibleWindowRole();
 }
+
+void UseOwnStyle() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
 }  // namespace quadrel

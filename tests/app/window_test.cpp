@@ -734,8 +734,8 @@ class WindowTest : public QObject {
     }
   }
 
-  // The focused button shows a clear frame inside its border; its face and caption stay as they
-  // are.
+  // The focused button shows a clear frame inside its border (on the border of the low
+  // "Eingabe löschen"); its face and caption stay as they are.
   void focusedButtonShowsAFrame() {
     Enter();  // enables the test button and "Eingabe löschen"
     for (const char* name : {"AufgabeB", "TestB", "EndeB", "HilfeB", "resetB"}) {
@@ -746,7 +746,8 @@ class WindowTest : public QObject {
       button->setFocus();
       const QImage framed = button->grab().toImage();
       const int middle = button->height() / 2;
-      for (const int x : {2, 3}) {
+      const int frame = button->height() < 20 ? 0 : 2;
+      for (const int x : {frame, frame + 1}) {
         QVERIFY2(Contrast(framed.pixelColor(x, middle), plain.pixelColor(x, middle)) >= 3.0, name);
       }
       const QRect inside = button->rect().adjusted(5, 5, -5, -5);
