@@ -108,9 +108,6 @@ void TBinomF::OnClick(QPushButton* button, void (TBinomF::*handler)()) {
 }
 
 void TBinomF::FormCreate() {
-  // The start texts fit their labels in the classic fonts; whether they fit in the fonts at hand
-  // is checked after the first frame.
-  startTextsPending_ = true;
   TitelL->setText(Q(text::Title));
   ShowText(Control::VersionL, text::Version);
   ShowText(Control::wwwL, text::WebAddress);
@@ -120,14 +117,27 @@ void TBinomF::FormCreate() {
   // The help text is long and hidden at start; it is filled when first shown.
   HilfeMemo->hide();
   cycle_.ShowStart();
-  startTextsPending_ = false;
+  FitStartTexts();
+  // Orange from the first frame on: a desktop that never activates the window (a Wayland
+  // compositor without focus) must not leave it in the button-face grey.
+  ShowOrangeBackground();
   SetYieldHook(DispatchPendingEvents);
 }
 
-void TBinomF::FormActivate() {
+void TBinomF::FormActivate() { ShowOrangeBackground(); }
+
+void TBinomF::ShowOrangeBackground() {
   QPalette background = palette();
   background.setColor(QPalette::Window, ToQColor(clOrange));
   setPalette(background);
+}
+
+// The start texts fit their labels in the classic fonts; the fonts at hand may be wider. The
+// first frame already shows them in the font they keep.
+void TBinomF::FitStartTexts() {
+  for (const layout::ControlLook& look : layout::Controls) {
+    if (look.Kind == layout::Label) FitFontToWidth(static_cast<QLabel*>(Widget(look.Id)), look);
+  }
 }
 
 // A blind pupil hears what the play handlers change on screen, in reading order. A click that
@@ -192,7 +202,7 @@ void TBinomF::ShowText(Control control, std::string_view text) {
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.
     label->setText(Q(text).replace(u'\r', u'\n'));
-    if (!startTextsPending_) FitFontToWidth(label, layout::LookOf(control));
+    FitFontToWidth(label, layout::LookOf(control));
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(Q(text));
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -310,8 +320,7 @@ void TBinomF::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-// The icon costs several milliseconds of theme look-ups and image decoding, and fitting the
-// start texts loads their fonts: the window is mapped and painted before either.
+// The icon is not part of the first frame: the window is mapped and painted before it is made.
 void TBinomF::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (firstFramePainted_) return;
@@ -319,12 +328,7 @@ void TBinomF::paintEvent(QPaintEvent* event) {
   QTimer::singleShot(0, this, &TBinomF::FinishStart);
 }
 
-void TBinomF::FinishStart() {
-  setWindowIcon(ProgramIcon());
-  for (const layout::ControlLook& look : layout::Controls) {
-    if (look.Kind == layout::Label) FitFontToWidth(static_cast<QLabel*>(Widget(look.Id)), look);
-  }
-}
+void TBinomF::FinishStart() { setWindowIcon(ProgramIcon()); }
 
 void TBinomF::FitFrame() {
   // Once the window manager has framed the window, shrink the client area so that frame and

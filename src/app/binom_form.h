@@ -69,8 +69,10 @@ class TBinomF : public QWidget, public WindowOperations {
   void SetUpControls();
   void OnClick(QPushButton* button, void (TBinomF::*handler)());
   void FitFrame();
-  // What the first frame need not wait for: the icon, and the start texts' fit.
+  // What the first frame need not wait for: the icon.
   void FinishStart();
+  void FitStartTexts();
+  void ShowOrangeBackground();
   QPushButton* Button(Control control) const;
   // Clicks `button` if the pupil could click it: enabled and shown.
   void Trigger(QPushButton* button);
@@ -109,7 +111,6 @@ class TBinomF : public QWidget, public WindowOperations {
   QPointer<QWidget> focusBeforeTextBox_;
   bool helpFilled_ = false;
   bool frameFitted_ = false;
-  bool startTextsPending_ = false;  // the start texts are written, their fit is checked later
   bool firstFramePainted_ = false;
 };
 
