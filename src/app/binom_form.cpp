@@ -10,6 +10,7 @@
 
 #include "app/announcer.h"
 #include "app/classic_palette.h"
+#include "app/fonts.h"
 #include "app/qt_text.h"
 #include "app/sound.h"
 #include "app/window_icon.h"
@@ -47,7 +48,7 @@ TBinomF::~TBinomF() { disconnect(qApp, nullptr, this, nullptr); }
 
 std::array<QWidget*, ControlCount> TBinomF::CreateControls() {
   setPalette(ClassicPalette());
-  QFont font(QString::fromLatin1(layout::WindowFamily));
+  QFont font(FontFamily(layout::WindowFamily));
   font.setPixelSize(layout::WindowPixelHeight);
   setFont(font);
   std::array<QWidget*, ControlCount> controls{};

@@ -5,7 +5,6 @@
 
 #include "app/accessibility.h"
 #include "app/application_id.h"
-#include "app/fonts.h"
 #include "app/qt_translation.h"
 #include "game/texts.h"
 
@@ -15,7 +14,6 @@ void PrepareApplication() {
   QCoreApplication::setApplicationName(QString::fromUtf8(text::ApplicationName.data()));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
   InstallGermanQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  InstallFontSubstitutes();
   InstallAccessibleWindowRole();
 }
 
