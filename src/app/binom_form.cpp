@@ -48,9 +48,7 @@ TBinomF::~TBinomF() { disconnect(qApp, nullptr, this, nullptr); }
 
 std::array<QWidget*, ControlCount> TBinomF::CreateControls() {
   setPalette(ClassicPalette());
-  QFont font(FontFamily(layout::WindowFamily));
-  font.setPixelSize(layout::WindowPixelHeight);
-  setFont(font);
+  setFont(WindowFont());
   std::array<QWidget*, ControlCount> controls{};
   for (const layout::ControlLook& look : layout::Controls) {
     QWidget* widget = CreateControl(look, this);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace quadrel {
 
 #if defined(_WIN32)
@@ -26,5 +28,11 @@ QString FontFamily(const char* classicFamily) {
 }
 
 #endif
+
+QFont WindowFont() {
+  QFont font(FontFamily(layout::WindowFamily));
+  font.setPixelSize(layout::WindowPixelHeight);
+  return font;
+}
 
 }  // namespace quadrel

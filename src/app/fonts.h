@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace quadrel {
@@ -10,5 +11,8 @@ namespace quadrel {
 // the machine knows it under, so that the window looks the same everywhere and no slow fallback
 // search runs for a family the machine lacks. Other names are returned as they are.
 QString FontFamily(const char* classicFamily);
+
+// The window font, which every control without a font of its own uses.
+QFont WindowFont();
 
 }  // namespace quadrel

@@ -5,6 +5,7 @@
 
 #include "app/accessibility.h"
 #include "app/application_id.h"
+#include "app/fonts.h"
 #include "app/qt_translation.h"
 #include "game/texts.h"
 
@@ -15,6 +16,12 @@ void PrepareApplication() {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
   InstallGermanQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   InstallAccessibleWindowRole();
+#if !defined(_WIN32)
+  // Qt's default font here goes by a generic name that only a slow fallback search resolves,
+  // and every line edit lays out its text in the default font as it is made. The window font as
+  // the default spares that search and a font the window never shows.
+  QGuiApplication::setFont(WindowFont());
+#endif
 }
 
 }  // namespace quadrel

@@ -5,7 +5,7 @@
 namespace quadrel {
 
 // Needs the application object and comes before the window exists: the application's names,
-// the window's role for screen readers and Qt's own texts in German.
+// the default font, the window's role for screen readers and Qt's own texts in German.
 void PrepareApplication();
 
 }  // namespace quadrel
