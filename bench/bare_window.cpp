@@ -1,5 +1,6 @@
-// The yardstick for the program's start-up: Qt's plainest window of the program's outer size,
-// holding one button, built with the same compiler flags as the program.
+// The earlier yardstick for the program's start-up: Qt's plainest window of the program's outer
+// size, holding one button that Qt sizes to its text before the map (so it loads its font
+// earlier than the yardstick plain_window), built with the same compiler flags as the program.
 #include <QApplication>
 #include <QPushButton>
 #include <QWidget>

@@ -1,10 +1,18 @@
-// Times the start of programs on an X server: from spawning a program until the server maps its
-// first top-level window, then the program's resident memory at that moment. The programs are
-// started in turns (A, B, A, B, ...) so both see the same load of the machine.
+// Times the start of programs on an X server, as the pupil sees it. Per start:
+//   mapped    from spawning the program until the server maps its first top-level window;
+//   complete  from spawning until the window's image is final ("visually complete"): the image
+//             is grabbed every few milliseconds from the map on, for one second, and the start
+//             is complete at the first grab after which every grab shows one of the images of
+//             the last half second (so a blinking caret does not count as a change);
+//   RSS       the program's resident memory at the map and one second after it.
+// The programs are started in turns (A, B, A, B, ...) so all see the same load of the machine.
 //
 // Usage: startup_probe RUNS PROGRAM...   (DISPLAY names the server; no window manager)
-// Prints one line per start, then per program the median, quartiles and extremes of both
-// figures, and each program's medians against those of the last program, the yardstick.
+// With STARTUP_PROBE_FRAMES=DIR, each different image of each program's first counted start is
+// written to DIR as PPM, named after the program's place, its name and the milliseconds since
+// the map.
+// Prints one line per start, then per program the median, quartiles and extremes of each
+// figure, and each program's medians against those of the last program, the yardstick.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,12 +22,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -27,12 +37,19 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr auto kMapTimeout = std::chrono::seconds(30);
+constexpr auto kWatched = std::chrono::seconds(1);
+// The caret of a line edit blinks every half second: the last half second shows both phases.
+constexpr auto kSettledSpan = std::chrono::milliseconds(550);
+constexpr auto kGrabGap = std::chrono::milliseconds(2);
 
 struct Start {
-  double milliseconds;
-  long residentKiB;
+  double mapped;                        // ms from spawn
+  double complete;                      // ms from spawn
+  double residentAtMap, residentAfter;  // MiB
+  int changes;                          // different images from the map until complete
 };
 
 struct Display {
@@ -74,29 +91,86 @@ pid_t OwnerOf(const Display& display, xcb_window_t window) {
   return owner;
 }
 
-long ResidentKiB(pid_t pid) {
+double ResidentMiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string key;
   while (status >> key) {
     if (key == "VmRSS:") {
       long kib = 0;
       status >> kib;
-      return kib;
+      return static_cast<double>(kib) / 1024.0;
     }
     status.ignore(1 << 16, '\n');
   }
   return -1;
 }
 
-// Waits without polling: the thread sleeps in poll() until the server sends something.
-std::optional<Start> TimeStart(const Display& display, const std::string& program) {
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;  // 32 bits per pixel, as the server sends them (B, G, R, unused)
+};
+
+struct Grab {
+  Clock::time_point at;
+  uint64_t hash;
+};
+
+std::optional<Image> GrabWindow(const Display& display, xcb_window_t window) {
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(
+      display.connection, xcb_get_geometry(display.connection, window), nullptr);
+  if (geometry == nullptr) return std::nullopt;
+  Image image{geometry->width, geometry->height, {}};
+  std::free(geometry);
+  xcb_get_image_reply_t* reply = xcb_get_image_reply(
+      display.connection,
+      xcb_get_image(display.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                    static_cast<uint16_t>(image.width), static_cast<uint16_t>(image.height), ~0u),
+      nullptr);
+  if (reply == nullptr) return std::nullopt;
+  const uint8_t* data = xcb_get_image_data(reply);
+  image.pixels.assign(data, data + xcb_get_image_data_length(reply));
+  std::free(reply);
+  return image;
+}
+
+uint64_t Hash(const Image& image) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  const auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
+  for (const int size : {image.width, image.height}) {
+    for (int shift = 0; shift < 32; shift += 8) mix(static_cast<uint8_t>(size >> shift));
+  }
+  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+    mix(image.pixels[i]), mix(image.pixels[i + 1]), mix(image.pixels[i + 2]);
+  }
+  return hash;
+}
+
+void WritePpm(const Image& image, const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << image.width << ' ' << image.height << "\n255\n";
+  for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+    const char rgb[] = {static_cast<char>(image.pixels[i + 2]),
+                        static_cast<char>(image.pixels[i + 1]), static_cast<char>(image.pixels[i])};
+    out.write(rgb, 3);
+  }
+}
+
+std::string NameOf(const std::string& program) {
+  return program.substr(program.find_last_of('/') + 1);
+}
+
+// Waits for the map without polling: the thread sleeps in poll() until the server sends
+// something. Then grabs the window's image until a second after the map.
+std::optional<Start> TimeStart(const Display& display, const std::string& program,
+                               const std::string& framesPrefix) {
   char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t pid = 0;
   const Clock::time_point spawned = Clock::now();
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return {};
-  std::optional<Start> start;
+  std::optional<xcb_window_t> window;
+  Clock::time_point mapped;
   const Clock::time_point deadline = spawned + kMapTimeout;
-  while (!start && Clock::now() < deadline) {
+  while (!window && Clock::now() < deadline) {
     xcb_generic_event_t* event = xcb_poll_for_event(display.connection);
     if (event == nullptr) {
       if (xcb_connection_has_error(display.connection) != 0) break;
@@ -107,14 +181,49 @@ std::optional<Start> TimeStart(const Display& display, const std::string& progra
       continue;
     }
     if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-      const Clock::time_point mapped = Clock::now();
+      const Clock::time_point at = Clock::now();
       const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
       if (OwnerOf(display, map->window) == pid) {
-        start = Start{std::chrono::duration<double, std::milli>(mapped - spawned).count(),
-                      ResidentKiB(pid)};
+        window = map->window;
+        mapped = at;
       }
     }
     std::free(event);
+  }
+  std::optional<Start> start;
+  if (window) {
+    const double residentAtMap = ResidentMiB(pid);
+    std::vector<Grab> grabs;
+    std::vector<std::pair<Clock::time_point, Image>> frames;
+    while (Clock::now() < mapped + kWatched) {
+      const Clock::time_point at = Clock::now();
+      if (std::optional<Image> image = GrabWindow(display, *window)) {
+        const uint64_t hash = Hash(*image);
+        if (!framesPrefix.empty() && (grabs.empty() || grabs.back().hash != hash)) {
+          frames.emplace_back(at, std::move(*image));
+        }
+        grabs.push_back({at, hash});
+      }
+      std::this_thread::sleep_for(kGrabGap);
+    }
+    const double residentAfter = ResidentMiB(pid);
+    std::set<uint64_t> settled;
+    for (const Grab& grab : grabs) {
+      if (grab.at >= mapped + kWatched - kSettledSpan) settled.insert(grab.hash);
+    }
+    std::size_t first = grabs.size();
+    while (first > 0 && settled.count(grabs[first - 1].hash) != 0) --first;
+    int changes = 0;
+    for (std::size_t i = 0; i <= first && i < grabs.size(); ++i) {
+      if (i == 0 || grabs[i].hash != grabs[i - 1].hash) ++changes;
+    }
+    const Clock::time_point complete = first < grabs.size() ? grabs[first].at : mapped;
+    start = Start{Milliseconds(mapped - spawned).count(), Milliseconds(complete - spawned).count(),
+                  residentAtMap, residentAfter, changes};
+    for (const auto& [at, image] : frames) {
+      const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(at - mapped);
+      WritePpm(image, framesPrefix + std::to_string(since.count()) + "ms.ppm");
+    }
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
@@ -129,18 +238,15 @@ double Quantile(std::vector<double> values, double q) {
   return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
 }
 
-struct Summary {
-  double median, lowerQuartile, upperQuartile, least, most;
+struct Figure {
+  const char* name;
+  double Start::*field;
 };
 
-Summary Summarise(const std::vector<double>& values) {
-  return {Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75),
-          Quantile(values, 0), Quantile(values, 1)};
-}
-
-std::string NameOf(const std::string& program) {
-  return program.substr(program.find_last_of('/') + 1);
-}
+constexpr Figure kFigures[] = {{"mapped ms", &Start::mapped},
+                               {"complete ms", &Start::complete},
+                               {"RSS at map MiB", &Start::residentAtMap},
+                               {"RSS 1 s after MiB", &Start::residentAfter}};
 
 }  // namespace
 
@@ -151,47 +257,61 @@ int main(int argc, char* argv[]) {
   }
   const int runs = std::atoi(argv[1]);
   const std::vector<std::string> programs(argv + 2, argv + argc);
+  const char* framesDir = std::getenv("STARTUP_PROBE_FRAMES");
   const std::optional<Display> display = OpenDisplay();
   if (!display) {
     std::fprintf(stderr, "cannot reach the X server named by DISPLAY\n");
     return 1;
   }
   // One start each that is not counted: it fills the file system's and fontconfig's caches.
-  for (const std::string& program : programs) TimeStart(*display, program);
+  for (const std::string& program : programs) TimeStart(*display, program, {});
 
-  std::vector<std::vector<double>> times(programs.size()), memory(programs.size());
+  std::vector<std::vector<Start>> starts(programs.size());
   for (int run = 1; run <= runs; ++run) {
     for (std::size_t p = 0; p < programs.size(); ++p) {
-      const std::optional<Start> start = TimeStart(*display, programs[p]);
+      // Numbered, since two builds of one program may run side by side.
+      const std::string framesPrefix = run == 1 && framesDir != nullptr
+                                           ? std::string(framesDir) + "/" + std::to_string(p + 1) +
+                                                 "-" + NameOf(programs[p]) + "-"
+                                           : std::string();
+      const std::optional<Start> start = TimeStart(*display, programs[p], framesPrefix);
       if (!start) {
         std::fprintf(stderr, "%s mapped no window within %lld s\n", programs[p].c_str(),
                      static_cast<long long>(kMapTimeout.count()));
         return 1;
       }
-      times[p].push_back(start->milliseconds);
-      memory[p].push_back(static_cast<double>(start->residentKiB) / 1024.0);
-      std::printf("run %2d  %-20s %8.1f ms %8.1f MiB\n", run, NameOf(programs[p]).c_str(),
-                  start->milliseconds, memory[p].back());
+      starts[p].push_back(*start);
+      std::printf(
+          "run %2d  %-14s mapped %6.1f ms  complete %6.1f ms (%d images)  RSS %5.1f MiB, "
+          "1 s after %5.1f MiB\n",
+          run, NameOf(programs[p]).c_str(), start->mapped, start->complete, start->changes,
+          start->residentAtMap, start->residentAfter);
     }
   }
 
-  std::printf("\n%-32s %28s   %28s\n", "", "start-up ms", "resident MiB");
-  std::printf("%-32s %7s %13s %7s   %7s %13s %7s\n", "program", "median", "quartiles", "range",
-              "median", "quartiles", "range");
+  const auto values = [&starts](std::size_t p, double Start::*field) {
+    std::vector<double> all;
+    for (const Start& start : starts[p]) all.push_back(start.*field);
+    return all;
+  };
+  std::printf("\n%-14s %-18s %7s %15s %7s\n", "program", "figure", "median", "quartiles", "range");
   for (std::size_t p = 0; p < programs.size(); ++p) {
-    const Summary time = Summarise(times[p]);
-    const Summary rss = Summarise(memory[p]);
-    std::printf("%-32s %7.1f %6.1f-%-6.1f %7.1f   %7.1f %6.1f-%-6.1f %7.1f\n",
-                NameOf(programs[p]).c_str(), time.median, time.lowerQuartile, time.upperQuartile,
-                time.most - time.least, rss.median, rss.lowerQuartile, rss.upperQuartile,
-                rss.most - rss.least);
+    for (const Figure& figure : kFigures) {
+      const std::vector<double> all = values(p, figure.field);
+      std::printf("%-14s %-18s %7.1f %7.1f-%-7.1f %7.1f\n", NameOf(programs[p]).c_str(),
+                  figure.name, Quantile(all, 0.5), Quantile(all, 0.25), Quantile(all, 0.75),
+                  Quantile(all, 1) - Quantile(all, 0));
+    }
   }
   const std::size_t yardstick = programs.size() - 1;
   for (std::size_t p = 0; p < yardstick; ++p) {
-    std::printf("%s against %s: start-up %.2fx, resident memory %.2fx\n",
-                NameOf(programs[p]).c_str(), NameOf(programs[yardstick]).c_str(),
-                Summarise(times[p]).median / Summarise(times[yardstick]).median,
-                Summarise(memory[p]).median / Summarise(memory[yardstick]).median);
+    std::printf("%s against %s:", NameOf(programs[p]).c_str(), NameOf(programs[yardstick]).c_str());
+    for (const Figure& figure : kFigures) {
+      std::printf(
+          " %s %.2fx%s", figure.name,
+          Quantile(values(p, figure.field), 0.5) / Quantile(values(yardstick, figure.field), 0.5),
+          &figure == &kFigures[3] ? "\n" : ",");
+    }
   }
   return 0;
 }

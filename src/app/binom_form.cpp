@@ -15,6 +15,7 @@
 #include "app/accessibility.h"
 #include "app/announcer.h"
 #include "app/classic_palette.h"
+#include "app/fonts.h"
 #include "app/qt_text.h"
 #include "app/screen_fit.h"
 #include "app/sound.h"
@@ -68,9 +69,7 @@ TBinomF::~TBinomF() { disconnect(qApp, nullptr, this, nullptr); }
 
 std::array<QWidget*, ControlCount> TBinomF::CreateControls() {
   setPalette(ClassicPalette());
-  QFont font(QString::fromLatin1(layout::WindowFamily));
-  font.setPixelSize(layout::WindowPixelHeight);
-  setFont(font);
+  setFont(WindowFont());
   std::array<QWidget*, ControlCount> controls{};
   for (const layout::ControlLook& look : layout::Controls) {
     QWidget* widget = CreateControl(look, this);
@@ -135,9 +134,6 @@ void TBinomF::OnClick(QPushButton* button, void (TBinomF::*handler)()) {
 }
 
 void TBinomF::FormCreate() {
-  // The start texts fit their labels in the classic fonts; whether they fit in the fonts at hand
-  // is checked after the first frame.
-  startTextsPending_ = true;
   TitelL->setText(Q(text::Title));
   ShowText(Control::VersionL, text::Version);
   ShowText(Control::wwwL, text::WebAddress);
@@ -147,14 +143,29 @@ void TBinomF::FormCreate() {
   // The help text is long and hidden at start; it is filled when first shown.
   HilfeMemo->hide();
   cycle_.ShowStart();
-  startTextsPending_ = false;
+  FitStartTexts();
+  // Orange from the first frame on: a desktop that never activates the window (a Wayland
+  // compositor without focus) must not leave it in the button-face grey.
+  ShowOrangeBackground();
   SetYieldHook(DispatchPendingEvents);
 }
 
-void TBinomF::FormActivate() {
+void TBinomF::FormActivate() { ShowOrangeBackground(); }
+
+void TBinomF::ShowOrangeBackground() {
   QPalette background = palette();
   background.setColor(QPalette::Window, ToQColor(clOrange));
   setPalette(background);
+}
+
+// The start texts fit their labels in the classic fonts; the fonts at hand may be wider. The
+// first frame already shows them in the font they keep.
+void TBinomF::FitStartTexts() {
+  for (const layout::ControlLook& look : layout::Controls) {
+    if (look.Kind == layout::Label) {
+      FitFontToWidth(static_cast<QLabel*>(Widget(look.Id)), LookOf(look.Id));
+    }
+  }
 }
 
 // A blind pupil hears what the play handlers change on screen, in reading order. A click that
@@ -258,7 +269,7 @@ void TBinomF::ShowText(Control control, std::string_view text) {
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.
     label->setText(Q(text).replace(u'\r', u'\n'));
-    if (!startTextsPending_) FitFontToWidth(label, LookOf(control));
+    FitFontToWidth(label, LookOf(control));
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(Q(text));
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -413,8 +424,7 @@ void TBinomF::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-// The icon costs several milliseconds of theme look-ups and image decoding, and fitting the
-// start texts loads their fonts: the window is mapped and painted before either.
+// The icon is not part of the first frame: the window is mapped and painted before it is made.
 void TBinomF::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (firstFramePainted_) return;
@@ -422,14 +432,7 @@ void TBinomF::paintEvent(QPaintEvent* event) {
   QTimer::singleShot(0, this, &TBinomF::FinishStart);
 }
 
-void TBinomF::FinishStart() {
-  setWindowIcon(ProgramIcon());
-  for (const layout::ControlLook& look : layout::Controls) {
-    if (look.Kind == layout::Label) {
-      FitFontToWidth(static_cast<QLabel*>(Widget(look.Id)), ScaledLook(look, scale_));
-    }
-  }
-}
+void TBinomF::FinishStart() { setWindowIcon(ProgramIcon()); }
 
 void TBinomF::FitFrame() {
   // Once the window manager has framed the window, shrink the client area so that frame and
@@ -492,10 +495,7 @@ QPoint TBinomF::FitScreen(QPoint place) {
       QWidget* control = Widget(look.Id);
       const layout::ControlLook scaled = ScaledLook(look, scale_);
       ApplyLook(control, scaled);
-      // Before the first frame the start texts are fitted by FinishStart.
-      if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && firstFramePainted_) {
-        FitFontToWidth(label, scaled);
-      }
+      if (auto* label = qobject_cast<QLabel*>(control)) FitFontToWidth(label, scaled);
     }
   }
   const QSize smallest(Scaled(layout::MinClientWidth, scale_),

@@ -81,8 +81,10 @@ class TBinomF : public QWidget, public WindowOperations {
   void PlaceFrame(QPoint place);
   // The control's row at the window's current factor.
   layout::ControlLook LookOf(Control control) const;
-  // What the first frame need not wait for: the icon, and the start texts' fit.
+  // What the first frame need not wait for: the icon.
   void FinishStart();
+  void FitStartTexts();
+  void ShowOrangeBackground();
   QPushButton* Button(Control control) const;
   // Clicks `button` if the pupil could click it: enabled and shown.
   void Trigger(QPushButton* button);
@@ -142,7 +144,6 @@ class TBinomF : public QWidget, public WindowOperations {
   bool startSpoken_ = false;
   bool helpFilled_ = false;
   bool frameFitted_ = false;
-  bool startTextsPending_ = false;  // the start texts are written, their fit is checked later
   bool firstFramePainted_ = false;
   double scale_ = 1.0;  // how much smaller than the classic size the window is drawn
   bool screenWatched_ = false;

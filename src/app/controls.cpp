@@ -10,6 +10,7 @@
 
 #include "app/classic_palette.h"
 #include "app/focus_frame_button.h"
+#include "app/fonts.h"
 #include "game/input_filter.h"
 
 namespace quadrel {
@@ -17,7 +18,7 @@ namespace quadrel {
 namespace {
 
 QFont FontOf(const layout::ControlLook& look) {
-  QFont font(QString::fromLatin1(look.Family ? look.Family : layout::WindowFamily));
+  QFont font(FontFamily(look.Family ? look.Family : layout::WindowFamily));
   font.setPixelSize(look.PixelHeight);
   font.setBold((look.Style & layout::Bold) != 0);
   font.setItalic((look.Style & layout::Italic) != 0);

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 namespace quadrel {
 
-// Maps the window's classic font names to fonts that every Debian machine has, so the window
-// looks the same wherever it runs.
-void InstallFontSubstitutes();
+// The family to ask for in place of one of the window's classic Windows font names: on Windows
+// the font itself; elsewhere the look-alike that every Debian machine has ("Times New Roman" is
+// Liberation Serif, "Arial" Liberation Sans, "Verdana" and "System" DejaVu Sans), by the name
+// the machine knows it under, so that the window looks the same everywhere and no slow fallback
+// search runs for a family the machine lacks. Other names are returned as they are.
+QString FontFamily(const char* classicFamily);
+
+// The window font, which every control without a font of its own uses.
+QFont WindowFont();
 
 }  // namespace quadrel

@@ -17,8 +17,13 @@ void PrepareApplication() {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
   UseOwnStyle();
   InstallGermanQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  InstallFontSubstitutes();
   InstallAccessibleWindowRole();
+#if !defined(_WIN32)
+  // Qt's default font here goes by a generic name that only a slow fallback search resolves,
+  // and every line edit lays out its text in the default font as it is made. The window font as
+  // the default spares that search and a font the window never shows.
+  QGuiApplication::setFont(WindowFont());
+#endif
 }
 
 void UseOwnStyle() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }

@@ -49,6 +49,8 @@ void PlaySystemSound(Sound sound) {
 
 #elif defined(__linux__)
 
+// Only the header's types and property names are used: the library itself is opened at the
+// first sound, so a start that plays none never loads it, nor its codecs and back ends.
 #include <canberra.h>
 #include <dlfcn.h>
 
@@ -71,29 +73,56 @@ void QuietAlsa() {
   if (setHandler != nullptr) setHandler(IgnoreAlsaError);
 }
 
-// Made on the first sound so that start-up does not wait for the audio back end, and never
-// destroyed: canberra's threads go on playing after PlaySystemSound has returned.
-ca_context* Context() {
-  static ca_context* const context = [] {
+// The three calls of libcanberra the window needs.
+struct Canberra {
+  int (*Create)(ca_context**);
+  int (*ChangeProps)(ca_context*, ...);
+  int (*Play)(ca_context*, uint32_t, ...);
+};
+
+template <typename Function>
+Function Symbol(void* library, const char* name) {
+  return reinterpret_cast<Function>(dlsym(library, name));
+}
+
+struct Player {
+  Canberra Library{};
+  ca_context* Context = nullptr;
+};
+
+// Made on the first sound so that start-up neither loads canberra nor waits for the audio back
+// end, and never destroyed: canberra's threads go on playing after PlaySystemSound has
+// returned. Empty where the library or a context is missing.
+const Player& TheSoundPlayer() {
+  static const Player player = [] {
+    Player made;
+    void* library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) return made;
+    made.Library = {Symbol<decltype(Canberra::Create)>(library, "ca_context_create"),
+                    Symbol<decltype(Canberra::ChangeProps)>(library, "ca_context_change_props"),
+                    Symbol<decltype(Canberra::Play)>(library, "ca_context_play")};
+    if (!made.Library.Create || !made.Library.ChangeProps || !made.Library.Play) return made;
     QuietAlsa();
-    ca_context* created = nullptr;
-    if (ca_context_create(&created) != CA_SUCCESS) return static_cast<ca_context*>(nullptr);
-    ca_context_change_props(created, CA_PROP_APPLICATION_NAME, "Quadrel", CA_PROP_APPLICATION_ID,
-                            ApplicationId, nullptr);
-    return created;
+    if (made.Library.Create(&made.Context) != CA_SUCCESS) {
+      made.Context = nullptr;
+      return made;
+    }
+    made.Library.ChangeProps(made.Context, CA_PROP_APPLICATION_NAME, "Quadrel",
+                             CA_PROP_APPLICATION_ID, ApplicationId, nullptr);
+    return made;
   }();
-  return context;
+  return player;
 }
 
 }  // namespace
 
 void PlaySystemSound(Sound sound) {
   if (PlayedRecently(sound)) return;
-  ca_context* context = Context();
-  if (context == nullptr) return;
+  const Player& player = TheSoundPlayer();
+  if (player.Context == nullptr) return;
   // An error only means there is nothing to play on; the caller is not interested.
-  ca_context_play(context, 0, CA_PROP_EVENT_ID, IsError(sound) ? "dialog-error" : "complete",
-                  nullptr);
+  player.Library.Play(player.Context, 0, CA_PROP_EVENT_ID,
+                      IsError(sound) ? "dialog-error" : "complete", nullptr);
   MarkPlayed(sound);
 }
 

@@ -4,8 +4,8 @@
 
 namespace quadrel {
 
-// The program's icon: the one installed in the desktop's icon theme, or else the copy built
-// into the program, so the window never shows a generic icon.
+// The program's icon for its window, from the copy built into the program: the desktop's
+// launcher and menus show the same picture from the installed icon theme.
 QIcon ProgramIcon();
 
 }  // namespace quadrel

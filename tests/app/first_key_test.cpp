@@ -5,7 +5,6 @@
 #include <QTest>
 #include <memory>
 
-#include "app/fonts.h"
 #include "window_driver.h"
 
 using namespace quadrel;
@@ -38,10 +37,7 @@ class FirstKeyTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    qRegisterMetaType<Sound>();
-    InstallFontSubstitutes();
-  }
+  void initTestCase() { qRegisterMetaType<Sound>(); }
 
   void init() {
     window = std::make_unique<TBinomF>(Random(11));

@@ -1,7 +1,6 @@
 // The focus frame of the window's buttons, on the real buttons.
 #include <QTest>
 
-#include "app/fonts.h"
 #include "contrast.h"
 #include "window_driver.h"
 
@@ -12,8 +11,6 @@ class FocusFrameTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
-
   void frameLeavesTheCaptionWhole_data() {
     QTest::addColumn<QString>("button");
     for (const char* name : {"resetB", "AufgabeB", "TestB", "EndeB", "HilfeB", "ModusB"}) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/fonts.h"
 #include "app/qt_text.h"
 #include "game/texts.h"
 #include "window_driver.h"
@@ -106,8 +105,6 @@ class LongGameTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
-
   void heapStaysFlatOverManyGames() {
     std::vector<std::size_t> heap;  // after each game, filled without allocating
     heap.reserve(Games);

@@ -17,7 +17,6 @@
 #include <random>
 #include <utility>
 
-#include "app/fonts.h"
 #include "app/qt_text.h"
 #include "game/score.h"
 #include "game/texts.h"
@@ -538,10 +537,7 @@ class MonkeyTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    InstallFontSubstitutes();
-    QVERIFY(NewCycle());
-  }
+  void initTestCase() { QVERIFY(NewCycle()); }
 
   void randomEvents() {
     const auto steps = static_cast<int>(EnvironmentNumber("QUADREL_MONKEY_STEPS", DefaultSteps));

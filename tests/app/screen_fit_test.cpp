@@ -7,7 +7,6 @@
 #include <cmath>
 #include <memory>
 
-#include "app/fonts.h"
 #include "app/layout.h"
 #include "window_driver.h"
 
@@ -91,8 +90,6 @@ class ScreenFitTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
-
   void init() {
     window = std::make_unique<TBinomF>(Random(9));
     window->show();

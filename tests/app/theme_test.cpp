@@ -5,7 +5,6 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "app/fonts.h"
 #include "app/program_start.h"
 #include "contrast.h"
 #include "window_driver.h"
@@ -72,7 +71,6 @@ class ThemeTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
     UseOwnStyle();
     classic = LookOfTheWindow();
   }

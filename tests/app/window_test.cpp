@@ -11,7 +11,6 @@
 
 #include "app/announcer.h"
 #include "app/application_id.h"
-#include "app/fonts.h"
 #include "game/score.h"
 #include "task/yield.h"
 #include "window_driver.h"
@@ -68,10 +67,7 @@ class WindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    qRegisterMetaType<Sound>();
-    InstallFontSubstitutes();
-  }
+  void initTestCase() { qRegisterMetaType<Sound>(); }
 
   void init() {
     window = std::make_unique<TBinomF>(Random(77));

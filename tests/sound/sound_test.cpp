@@ -3,6 +3,7 @@
 // sound, since ALSA reads its configuration once per process.
 #include "app/sound.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -81,6 +82,14 @@ TEST_F(SoundOut, ErrorSoundIsAudible) {
     peak = std::max(peak, std::abs(int{sample}));
   }
   EXPECT_GT(peak, 1000);
+}
+
+// ctest runs each test in a process of its own, so this is the process's first sound: the sound
+// library is not loaded at start, and the first sound still plays through it.
+TEST_F(SoundOut, FirstSoundLoadsTheLibraryAndPlays) {
+  EXPECT_EQ(dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
+  EXPECT_GT(Record(Sound::MB_OK).size(), 10'000u);
+  EXPECT_NE(dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(SoundOut, SuccessAndErrorSoundDiffer) {
