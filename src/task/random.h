@@ -16,13 +16,13 @@ class Random {
   // Exactly uniform on 0 .. n-1; 0 when n is 0. Inline: a task draws a few dozen times.
   unsigned operator()(unsigned n) {
     if (n == 0) return 0;
-    // The top 32 bits x of a draw, scaled to x * n / 2^32. Each result then stands for
-    // floor(2^32 / n) or one more values of x; rejecting the 2^32 mod n values whose low half is
-    // below that remainder leaves every result exactly floor(2^32 / n) of them.
+    // The top 32 bits x of a draw, scaled to x * n / 2^32 (Lemire's method). Each result then
+    // stands for floor(2^32 / n) or one more values of x; drawing again whenever the low half
+    // of x * n is below 2^32 mod n drops exactly one x from each result that has one more.
     std::uint64_t scaled = (engine_() >> 32) * n;
     auto low = static_cast<std::uint32_t>(scaled);
     if (low < n) {
-      const std::uint32_t remainder = (0u - static_cast<std::uint32_t>(n)) % n;
+      const unsigned remainder = (0u - n) % n;
       while (low < remainder) {
         scaled = (engine_() >> 32) * n;
         low = static_cast<std::uint32_t>(scaled);
