@@ -5,7 +5,7 @@
 #include "check/normalize.h"
 #include "check/recognize.h"
 #include "task/task.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace {
 

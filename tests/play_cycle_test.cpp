@@ -4,7 +4,7 @@
 #include "fake_window.h"
 #include "game/play_cycle.h"
 #include "game/score.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 namespace {

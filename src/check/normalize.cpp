@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 

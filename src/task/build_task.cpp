@@ -5,7 +5,7 @@
 #include "task/generate.h"
 #include "task/task.h"
 #include "task/task_text.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "task/task.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 

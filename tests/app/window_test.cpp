@@ -13,7 +13,7 @@
 #include "app/application_id.h"
 #include "app/fonts.h"
 #include "game/score.h"
-#include "task/yield.h"
+#include "util/yield.h"
 #include "window_driver.h"
 
 using namespace quadrel;
