@@ -36,22 +36,22 @@ enum class Form { TwoTerms, ThreeTerms, PairBracket, TripleBracket, Square, Prod
 // product forms). Every bracket form has the prefactor c in front.
 struct Candidate {
   Form form;
-  int x, y, z;
-  char op1, op2;
+  Slot x, y, z = SlotC;
+  char op1, op2 = 0;
 };
 
-constexpr Candidate Sum(int x, int y, int z, char op1, char op2) {
+constexpr Candidate Sum(Slot x, Slot y, Slot z, char op1, char op2) {
   return {Form::ThreeTerms, x, y, z, op1, op2};
 }
-constexpr Candidate Bracket(int x, int y, int z, char op1, char op2) {
+constexpr Candidate Bracket(Slot x, Slot y, Slot z, char op1, char op2) {
   return {Form::TripleBracket, x, y, z, op1, op2};
 }
-constexpr Candidate Square(int x, int y, char op) { return {Form::Square, x, y, 0, op, 0}; }
-constexpr Candidate Product(int x, int y, bool plus) {
-  return {Form::Product, x, y, 0, plus ? '+' : '-', 0};
+constexpr Candidate Square(Slot x, Slot y, char op) { return {Form::Square, x, y, SlotC, op}; }
+constexpr Candidate Product(Slot x, Slot y, bool plus) {
+  return {Form::Product, x, y, SlotC, plus ? '+' : '-'};
 }
-constexpr Candidate Crossed(int x, int y, bool plus) {
-  return {Form::Crossed, x, y, 0, plus ? '+' : '-', 0};
+constexpr Candidate Crossed(Slot x, Slot y, bool plus) {
+  return {Form::Crossed, x, y, SlotC, plus ? '+' : '-'};
 }
 
 template <typename Sink>
@@ -88,7 +88,7 @@ constexpr Candidate ExpandedSquareOfSum[] = {
 constexpr Candidate ExpandedSquareOfDifference[] = {
     Sum(SlotCA2, Slot2ABC, SlotCB2, '-', '+'), Sum(SlotCA2, SlotCB2, Slot2ABC, '+', '-'),
     Sum(SlotCB2, SlotCA2, Slot2ABC, '+', '-'), Sum(SlotCB2, Slot2ABC, SlotCA2, '-', '+')};
-constexpr Candidate ExpandedProduct[] = {{Form::TwoTerms, SlotCA2, SlotCB2, 0, '-', 0}};
+constexpr Candidate ExpandedProduct[] = {{Form::TwoTerms, SlotCA2, SlotCB2, SlotC, '-'}};
 
 constexpr Candidate FactoredSquareOfSum[] = {Square(SlotA, SlotB, '+'), Square(SlotB, SlotA, '+')};
 constexpr Candidate FactoredSquareOfDifference[] = {Square(SlotA, SlotB, '-'),
@@ -103,7 +103,7 @@ constexpr Candidate IntermediateSquareOfSum[] = {
 constexpr Candidate IntermediateSquareOfDifference[] = {
     Bracket(SlotA2, Slot2AB, SlotB2, '-', '+'), Bracket(SlotA2, SlotB2, Slot2AB, '+', '-'),
     Bracket(SlotB2, SlotA2, Slot2AB, '+', '-'), Bracket(SlotB2, Slot2AB, SlotA2, '-', '+')};
-constexpr Candidate IntermediateProduct[] = {{Form::PairBracket, SlotA2, SlotB2, 0, '-', 0}};
+constexpr Candidate IntermediateProduct[] = {{Form::PairBracket, SlotA2, SlotB2, SlotC, '-'}};
 
 Candidates ExpandedCandidates(int kind) {
   constexpr Candidates kinds[3] = {ExpandedSquareOfSum, ExpandedSquareOfDifference,

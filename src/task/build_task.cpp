@@ -17,7 +17,7 @@ void DeriveMonomials(Task& task) {
   MultiplyMonomials(task, SlotC, SlotB2, SlotCB2, false);
   MultiplyMonomials(task, SlotA, SlotB, Slot2AB, true);
   MultiplyMonomials(task, SlotC, Slot2AB, Slot2ABC, false);
-  for (int slot = 0; slot < 9; ++slot) {
+  for (const Slot slot : AllSlots) {
     std::string text = MonomialToText(task, slot);
     if (text.size() > MaxMonomialText) text.resize(MaxMonomialText);
     task.MonomialTexts[slot] = std::move(text);

@@ -31,7 +31,7 @@ std::uint16_t Gcd(std::uint16_t m, std::uint16_t n) {
   return m;
 }
 
-std::uint8_t DrawVariableCount(int slot, std::uint8_t level, Random& random) {
+std::uint8_t DrawVariableCount(Slot slot, std::uint8_t level, Random& random) {
   switch (slot) {
     case SlotC:
       return level < 5 ? 0 : static_cast<std::uint8_t>(random(level - 3u));
@@ -42,7 +42,7 @@ std::uint8_t DrawVariableCount(int slot, std::uint8_t level, Random& random) {
   }
 }
 
-std::uint16_t DrawCoefficient(int slot, std::uint8_t variableCount, std::uint16_t partner,
+std::uint16_t DrawCoefficient(Slot slot, std::uint8_t variableCount, std::uint16_t partner,
                               std::uint8_t level, Random& random) {
   if (slot == SlotC && level <= 3) return 1;
   // A bare number is never 1 (except at level 0), so it starts one higher.
@@ -56,7 +56,7 @@ std::uint16_t DrawCoefficient(int slot, std::uint8_t variableCount, std::uint16_
   return level == 0 ? 1 : candidate;
 }
 
-void GenerateMonomial(Task& task, int slot, std::uint16_t partner, std::string excluded,
+void GenerateMonomial(Task& task, Slot slot, std::uint16_t partner, std::string excluded,
                       std::uint8_t level, Random& random) {
   // The letters that may not be drawn, one bit each: the excluded ones, o and l, and those drawn.
   std::uint32_t taken = LetterBits(excluded) | LetterBits("ol");

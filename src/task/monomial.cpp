@@ -1,7 +1,8 @@
+#include "task/monomial.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
 
 #include "task/task.h"
 #include "util/yield.h"
@@ -10,8 +11,6 @@ namespace quadrel {
 
 namespace {
 
-bool IsSlot(int slot) { return slot >= 0 && slot < 9; }
-
 // The letters a monomial really holds: never more than its record has room for.
 std::size_t UsedLetters(const TMonomial& m) {
   return std::min<std::size_t>({m.VariableCount, m.Letters.size(), MaxLetters});
@@ -19,8 +18,7 @@ std::size_t UsedLetters(const TMonomial& m) {
 
 }  // namespace
 
-void SquareMonomial(Task& task, int src, int dst) {
-  if (!IsSlot(src) || !IsSlot(dst)) return;
+void SquareMonomial(Task& task, Slot src, Slot dst) {
   const TMonomial from = task.Monomials[src];
   TMonomial& to = task.Monomials[dst];
   to.VariableCount = from.VariableCount;
@@ -32,8 +30,7 @@ void SquareMonomial(Task& task, int src, int dst) {
   }
 }
 
-void MultiplyMonomials(Task& task, int x, int y, int dst, bool doubled) {
-  if (!IsSlot(x) || !IsSlot(y) || !IsSlot(dst)) return;
+void MultiplyMonomials(Task& task, Slot x, Slot y, Slot dst, bool doubled) {
   // The factors of a product in a task share no letter, so the product just lists both.
   const TMonomial left = task.Monomials[x];
   const TMonomial right = task.Monomials[y];
@@ -50,8 +47,7 @@ void MultiplyMonomials(Task& task, int x, int y, int dst, bool doubled) {
   }
 }
 
-std::string MonomialToText(const Task& task, int slot) {
-  if (!IsSlot(slot)) return {};
+std::string MonomialToText(const Task& task, Slot slot) {
   const TMonomial& m = task.Monomials[slot];
   if (m.VariableCount == 0) return std::to_string(m.Coefficient);
 

@@ -19,31 +19,31 @@ std::string Written(Write write) {
 
 }  // namespace
 
-std::string PrefactorText(const Task& task, int c) {
+std::string PrefactorText(const Task& task, Slot c) {
   return Written([&](auto& sink) { WritePrefactor(sink, task, c); });
 }
 
-std::string TwoTermText(const Task& task, int x, int y, char op) {
+std::string TwoTermText(const Task& task, Slot x, Slot y, char op) {
   return Written([&](auto& sink) { WriteTwoTerms(sink, task, x, y, op); });
 }
 
-std::string ThreeTermText(const Task& task, int x, int y, int z, char op1, char op2) {
+std::string ThreeTermText(const Task& task, Slot x, Slot y, Slot z, char op1, char op2) {
   return Written([&](auto& sink) { WriteThreeTerms(sink, task, x, y, z, op1, op2); });
 }
 
-std::string PairBracketText(const Task& task, int c, int x, int y, char op) {
+std::string PairBracketText(const Task& task, Slot c, Slot x, Slot y, char op) {
   return Written([&](auto& sink) { WritePairBracket(sink, task, c, x, y, op); });
 }
 
-std::string SquareBracketText(const Task& task, int c, int x, int y, char op) {
+std::string SquareBracketText(const Task& task, Slot c, Slot x, Slot y, char op) {
   return Written([&](auto& sink) { WriteSquareBracket(sink, task, c, x, y, op); });
 }
 
-std::string ProductBracketText(const Task& task, int c, int x, int y, bool plus) {
+std::string ProductBracketText(const Task& task, Slot c, Slot x, Slot y, bool plus) {
   return Written([&](auto& sink) { WriteProductBracket(sink, task, c, x, y, plus); });
 }
 
-std::string CrossedProductBracketText(const Task& task, int c, int x, int y, bool plus) {
+std::string CrossedProductBracketText(const Task& task, Slot c, Slot x, Slot y, bool plus) {
   return Written([&](auto& sink) { WriteCrossedProductBracket(sink, task, c, x, y, plus); });
 }
 

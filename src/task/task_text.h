@@ -10,20 +10,20 @@
 namespace quadrel {
 
 // Empty when the text of slot c is exactly "1", so a prefactor of one is never written.
-std::string PrefactorText(const Task& task, int c);
+std::string PrefactorText(const Task& task, Slot c);
 
 // The summands x op y (op z), each operator between two blanks on either side.
-std::string TwoTermText(const Task& task, int x, int y, char op);
-std::string ThreeTermText(const Task& task, int x, int y, int z, char op1, char op2);
+std::string TwoTermText(const Task& task, Slot x, Slot y, char op);
+std::string ThreeTermText(const Task& task, Slot x, Slot y, Slot z, char op1, char op2);
 
 // c(x op y), with op '+' or '-'.
-std::string PairBracketText(const Task& task, int c, int x, int y, char op);
+std::string PairBracketText(const Task& task, Slot c, Slot x, Slot y, char op);
 // c(x op y)^2.
-std::string SquareBracketText(const Task& task, int c, int x, int y, char op);
+std::string SquareBracketText(const Task& task, Slot c, Slot x, Slot y, char op);
 // c(x + y)(x - y) when plus, else c(x - y)(x + y).
-std::string ProductBracketText(const Task& task, int c, int x, int y, bool plus);
+std::string ProductBracketText(const Task& task, Slot c, Slot x, Slot y, bool plus);
 // c(x + y)(y - x) when plus, else c(x - y)(y + x).
-std::string CrossedProductBracketText(const Task& task, int c, int x, int y, bool plus);
+std::string CrossedProductBracketText(const Task& task, Slot c, Slot x, Slot y, bool plus);
 
 // The task text of each mode; both draw their written form at `level`.
 std::string MultiplyTaskText(const Task& task, std::uint8_t level, Random& random);
