@@ -182,7 +182,7 @@ TEST(PlayCycle, ModeSwitchKeepsTheScreenAndFocusesNewTask) {
   EXPECT_EQ(g.window.focus, Control::AufgabeB);
   EXPECT_TRUE(g.window.At(Control::AufgabeB).isDefault);
   g.cycle.AufgabeBClick();
-  EXPECT_TRUE(g.cycle.CurrentTask().Mode);
+  EXPECT_EQ(g.cycle.CurrentTask().Mode, Mode::Factorise);
   g.Answer("");
   g.cycle.ModusBClick();
   g.cycle.ModusBClick();

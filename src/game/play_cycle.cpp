@@ -53,7 +53,8 @@ void PlayCycle::AufgabeBClick() {
   task_ = BuildTask(level_, mode_, random_);
   mode_ = task_.Mode;
 
-  std::string instruction(mode_ ? text::FactoriseInstruction : text::MultiplyInstruction);
+  std::string instruction(mode_ == Mode::Factorise ? text::FactoriseInstruction
+                                                   : text::MultiplyInstruction);
   if (!PrefactorIsOne(task_.Monomials[SlotC])) instruction += text::IntermediateAllowed;
   window_.ShowText(Control::ZwischenL, instruction);
   window_.ShowText(Control::AufgabeL, task_.TaskText);
@@ -98,7 +99,7 @@ void PlayCycle::ModusBClick() {
   const RunGuard guard(running_);
   if (!guard.Entered()) return;
 
-  mode_ = !mode_;
+  mode_ = mode_ == Mode::Factorise ? Mode::Multiply : Mode::Factorise;
   ShowModeCaption();
   window_.MarkDefault(Control::ModusB, false);
   window_.MoveFocus(Control::AufgabeB);
@@ -168,7 +169,8 @@ void PlayCycle::EndGame() {
 }
 
 void PlayCycle::ShowModeCaption() {
-  window_.ShowText(Control::ModusB, mode_ ? text::FactoriseModeCaption : text::MultiplyModeCaption);
+  window_.ShowText(Control::ModusB, mode_ == Mode::Factorise ? text::FactoriseModeCaption
+                                                             : text::MultiplyModeCaption);
 }
 
 }  // namespace quadrel

@@ -26,7 +26,8 @@ class PlayCycle {
 
   std::int32_t Score() const { return score_; }
   std::uint8_t Level() const { return level_; }
-  bool Mode() const { return mode_; }  // false "Multiplizieren", true "Faktorisieren"
+  // The mode of the next task: true for "Faktorisieren", false for "Multiplizieren".
+  bool Mode() const { return mode_ == quadrel::Mode::Factorise; }
   const Task& CurrentTask() const { return task_; }
   const std::string& NormalizedInput() const { return normalizedInput_; }
   const std::string& SolutionText() const { return solutionText_; }
@@ -47,7 +48,7 @@ class PlayCycle {
   Random random_;
   std::int32_t score_ = 0;
   std::uint8_t level_ = 0;
-  bool mode_ = false;
+  quadrel::Mode mode_ = quadrel::Mode::Multiply;
   Task task_;
   std::string normalizedInput_;
   std::string solutionText_;

@@ -14,12 +14,22 @@ namespace quadrel {
 
 inline constexpr std::uint8_t TopLevel = 7;  // the highest level of play; above it the game is over
 
+// The binomial formula a task is built on, with c, a and b in slots 0, 1 and 2.
+enum class FormulaKind : std::uint8_t {
+  SquareOfSum = 1,         // c(a + b)^2
+  SquareOfDifference = 2,  // c(a - b)^2
+  SumTimesDifference = 3,  // c(a + b)(a - b)
+};
+
+// What the pupil does with a task: multiply it out ("Multiplizieren") or factorise it
+// ("Faktorisieren").
+enum class Mode : std::uint8_t { Multiply, Factorise };
+
 struct Task {
   std::array<TMonomial, SlotCount> Monomials{};  // indexed by Slot
   std::array<std::string, SlotCount> MonomialTexts{};
-  std::uint8_t FormulaKind = 0;  // 1, 2 or 3; 0 for a task never built
-  bool Mode =
-      false;  // the mode the task was built in: false "Multiplizieren", true "Faktorisieren"
+  quadrel::FormulaKind FormulaKind{};  // FormulaKind{}, no formula, for a task never built
+  quadrel::Mode Mode = quadrel::Mode::Multiply;  // the mode the task was built in
   std::string TaskText;
 };
 
@@ -28,6 +38,6 @@ void DeriveMonomials(Task& task);
 
 // A complete new task for level 0..7. Below level 7 it is built in `mode`; from level 7 on it draws
 // its own.
-Task BuildTask(std::uint8_t level, bool mode, Random& random);
+Task BuildTask(std::uint8_t level, Mode mode, Random& random);
 
 }  // namespace quadrel

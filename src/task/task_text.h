@@ -9,15 +9,10 @@
 
 namespace quadrel {
 
-// Empty when the text of slot c is exactly "1", so a prefactor of one is never written.
-std::string PrefactorText(const Task& task, Slot c);
-
 // The summands x op y (op z), each operator between two blanks on either side.
 std::string TwoTermText(const Task& task, Slot x, Slot y, char op);
 std::string ThreeTermText(const Task& task, Slot x, Slot y, Slot z, char op1, char op2);
 
-// c(x op y), with op '+' or '-'.
-std::string PairBracketText(const Task& task, Slot c, Slot x, Slot y, char op);
 // c(x op y)^2.
 std::string SquareBracketText(const Task& task, Slot c, Slot x, Slot y, char op);
 // c(x + y)(x - y) when plus, else c(x - y)(x + y).

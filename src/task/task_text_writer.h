@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "task/formula.h"
 #include "task/task.h"
 
 namespace quadrel {
@@ -90,6 +91,38 @@ void WriteProductBracket(Sink& sink, const Task& task, Slot c, Slot x, Slot y, b
 template <typename Sink>
 void WriteCrossedProductBracket(Sink& sink, const Task& task, Slot c, Slot x, Slot y, bool plus) {
   WriteTwoBrackets(sink, task, c, x, y, y, x, plus);
+}
+
+// One accepted order of the expanded sum, with c multiplied in: c·a², 2abc, c·b².
+template <typename Sink>
+void WriteSum(Sink& sink, const Task& task, const SumOrder& order) {
+  const auto slot = [&](std::size_t i) { return ExpandedSlot(order.terms[i]); };
+  if (order.count == 2) return WriteTwoTerms(sink, task, slot(0), slot(1), order.ops[0]);
+  WriteThreeTerms(sink, task, slot(0), slot(1), slot(2), order.ops[0], order.ops[1]);
+}
+
+// The same order in a bracket behind c, before c is multiplied in: a², 2ab, b². Two summands
+// stand in the bracket with single blanks around their operator.
+template <typename Sink>
+void WriteBracketedSum(Sink& sink, const Task& task, const SumOrder& order) {
+  const auto slot = [&](std::size_t i) { return BracketSlot(order.terms[i]); };
+  if (order.count == 2) return WritePairBracket(sink, task, SlotC, slot(0), slot(1), order.ops[0]);
+  WritePrefactor(sink, task, SlotC);
+  sink += std::string_view("(  ");
+  WriteThreeTerms(sink, task, slot(0), slot(1), slot(2), order.ops[0], order.ops[1]);
+  sink += std::string_view("  )");
+}
+
+template <typename Sink>
+void WriteFactored(Sink& sink, const Task& task, const FactoredForm& form) {
+  switch (form.shape) {
+    case Factoring::Square:
+      return WriteSquareBracket(sink, task, SlotC, form.x, form.y, form.op);
+    case Factoring::Product:
+      return WriteProductBracket(sink, task, SlotC, form.x, form.y, form.op == '+');
+    case Factoring::CrossedProduct:
+      return WriteCrossedProductBracket(sink, task, SlotC, form.x, form.y, form.op == '+');
+  }
 }
 
 }  // namespace quadrel
