@@ -1,5 +1,6 @@
 #include "task/generate.h"
 
+#include <cassert>
 #include <string_view>
 
 #include "util/yield.h"
@@ -17,6 +18,8 @@ std::uint32_t LetterBits(std::string_view letters) {
   return bits;
 }
 
+constexpr bool IsGenerated(Slot slot) { return slot == SlotC || slot == SlotA || slot == SlotB; }
+
 }  // namespace
 
 std::uint16_t Gcd(std::uint16_t m, std::uint16_t n) {
@@ -32,6 +35,7 @@ std::uint16_t Gcd(std::uint16_t m, std::uint16_t n) {
 }
 
 std::uint8_t DrawVariableCount(Slot slot, std::uint8_t level, Random& random) {
+  assert(IsGenerated(slot));
   switch (slot) {
     case SlotC:
       return level < 5 ? 0 : static_cast<std::uint8_t>(random(level - 3u));
@@ -44,6 +48,7 @@ std::uint8_t DrawVariableCount(Slot slot, std::uint8_t level, Random& random) {
 
 std::uint16_t DrawCoefficient(Slot slot, std::uint8_t variableCount, std::uint16_t partner,
                               std::uint8_t level, Random& random) {
+  assert(IsGenerated(slot) && level <= TopLevel);
   if (slot == SlotC && level <= 3) return 1;
   // A bare number is never 1 (except at level 0), so it starts one higher.
   const unsigned offset = variableCount == 0 ? 2 : 1;
@@ -58,6 +63,7 @@ std::uint16_t DrawCoefficient(Slot slot, std::uint8_t variableCount, std::uint16
 
 void GenerateMonomial(Task& task, Slot slot, std::uint16_t partner, std::string excluded,
                       std::uint8_t level, Random& random) {
+  assert(IsGenerated(slot) && level <= TopLevel);
   // The letters that may not be drawn, one bit each: the excluded ones, o and l, and those drawn.
   std::uint32_t taken = LetterBits(excluded) | LetterBits("ol");
   TMonomial& m = task.Monomials[slot];

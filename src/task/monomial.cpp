@@ -58,7 +58,9 @@ std::string MonomialToText(const Task& task, Slot slot) {
   position.fill(Absent);
   for (std::size_t i = UsedLetters(m); i-- > 0;) {
     const char letter = m.Letters[i];
-    if (letter >= 'a' && letter <= 'z') position[letter - 'a'] = static_cast<std::uint8_t>(i);
+    if (letter >= 'a' && letter <= 'z') {
+      position[static_cast<std::size_t>(letter - 'a')] = static_cast<std::uint8_t>(i);
+    }
   }
 
   // Room for five digits and a blank, and nine letters with "^", three digits and a blank each.
@@ -69,7 +71,7 @@ std::string MonomialToText(const Task& task, Slot slot) {
     *out++ = ' ';
   }
   // Variables are written in alphabetical order, whatever order they were drawn in.
-  for (int letter = 0; letter < 26; ++letter) {
+  for (std::size_t letter = 0; letter < position.size(); ++letter) {
     if (position[letter] != Absent) {
       *out++ = static_cast<char>('a' + letter);
       const std::uint8_t exponent = m.Exponents[position[letter]];

@@ -34,10 +34,11 @@ struct Task {
 };
 
 // Derives slots 3 to 8 from c, a and b and renders all nine slots into MonomialTexts.
+// REQUIRES: slots c, a and b are filled.
 void DeriveMonomials(Task& task);
 
-// A complete new task for level 0..7. Below level 7 it is built in `mode`; from level 7 on it draws
-// its own.
+// A complete new task for `level`. Below level 7 it is built in `mode`; from level 7 on it draws
+// its own. A level above TopLevel builds the tasks of TopLevel.
 Task BuildTask(std::uint8_t level, Mode mode, Random& random);
 
 }  // namespace quadrel

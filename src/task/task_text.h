@@ -1,4 +1,5 @@
-// Texts put together from the monomial texts of a built task.
+// Texts put together from the monomial texts of a task. Each of them REQUIRES that the task's
+// MonomialTexts are rendered (BuildTask and DeriveMonomials do that).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@ std::string ProductBracketText(const Task& task, Slot c, Slot x, Slot y, bool pl
 std::string CrossedProductBracketText(const Task& task, Slot c, Slot x, Slot y, bool plus);
 
 // The task text of each mode; both draw their written form at `level`.
+// REQUIRES: task.FormulaKind is one of the formula kinds.
 std::string MultiplyTaskText(const Task& task, std::uint8_t level, Random& random);
 std::string FactoriseTaskText(const Task& task, std::uint8_t level, Random& random);
 
