@@ -10,6 +10,7 @@
 #include "check/normalize.h"
 #include "check/recognize.h"
 #include "fuzz_check.h"
+#include "task/formula.h"
 #include "task/random.h"
 #include "task/task.h"
 
@@ -27,8 +28,7 @@ std::string WithBlanksAsStars(std::string text) {
 }
 
 void CheckTask(const quadrel::Task& task, std::uint8_t level, quadrel::Mode mode) {
-  const auto kind = static_cast<int>(task.FormulaKind);
-  Require(kind >= 1 && kind <= 3, "the formula kind is 1, 2 or 3");
+  Require(quadrel::FindFormula(task.FormulaKind) != nullptr, "the formula kind has its row");
   Require(level >= quadrel::TopLevel || task.Mode == mode, "below the top level the mode is kept");
   for (const std::string& text : task.MonomialTexts) {
     Require(!text.empty() && text.size() <= 45, "every monomial text has 1 to 45 characters");

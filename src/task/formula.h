@@ -95,9 +95,9 @@ struct Formula {
   std::array<std::uint8_t, FactoriseTextDraws> factoriseTexts;
 };
 
-inline constexpr std::array<Formula, 3> Formulas = [] {
+inline constexpr auto Formulas = [] {
   using enum Term;
-  return std::array<Formula, 3>{{
+  return std::to_array<Formula>({
       {.kind = FormulaKind::SquareOfSum,
        .sums = {Sum(ASquared, '+', TwoAB, '+', BSquared), Sum(ASquared, '+', BSquared, '+', TwoAB),
                 Sum(TwoAB, '+', ASquared, '+', BSquared), Sum(TwoAB, '+', BSquared, '+', ASquared),
@@ -119,7 +119,7 @@ inline constexpr std::array<Formula, 3> Formulas = [] {
                     Crossed(SlotB, '+', SlotA), Crossed(SlotA, '-', SlotB)},
        .multiplyTexts = {0, 1, 2, 1},
        .factoriseTexts = {0, 0, 0, 0, 0, 0}},
-  }};
+  });
 }();
 
 // The row of `kind`, or nullptr for a task never built.
