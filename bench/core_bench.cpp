@@ -5,14 +5,15 @@
 #include "check/normalize.h"
 #include "check/recognize.h"
 #include "task/task.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace {
 
 void BM_BuildTask(benchmark::State& state) {
   quadrel::Random random(17);
   const auto level = static_cast<std::uint8_t>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(quadrel::BuildTask(level, false, random));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(quadrel::BuildTask(level, quadrel::Mode::Multiply, random));
 }
 BENCHMARK(BM_BuildTask)->Arg(0)->Arg(7);
 
@@ -46,8 +47,11 @@ BENCHMARK(BM_NormalizeInputBesideAWindow)->Arg(1'000'000);
 quadrel::Task TaskWithMostCandidates() {
   quadrel::Random random(17);
   for (;;) {
-    quadrel::Task task = quadrel::BuildTask(quadrel::TopLevel, false, random);
-    if (task.FormulaKind == 1 && !task.Mode) return task;
+    quadrel::Task task = quadrel::BuildTask(quadrel::TopLevel, quadrel::Mode::Multiply, random);
+    if (task.FormulaKind == quadrel::FormulaKind::SquareOfSum &&
+        task.Mode == quadrel::Mode::Multiply) {
+      return task;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "check/normalize.h"
 #include "check/recognize.h"
 #include "fuzz_check.h"
+#include "task/formula.h"
 #include "task/random.h"
 #include "task/task.h"
 
@@ -26,8 +27,8 @@ std::string WithBlanksAsStars(std::string text) {
   return text;
 }
 
-void CheckTask(const quadrel::Task& task, std::uint8_t level, bool mode) {
-  Require(task.FormulaKind >= 1 && task.FormulaKind <= 3, "the formula kind is 1, 2 or 3");
+void CheckTask(const quadrel::Task& task, std::uint8_t level, quadrel::Mode mode) {
+  Require(quadrel::FindFormula(task.FormulaKind) != nullptr, "the formula kind has its row");
   Require(level >= quadrel::TopLevel || task.Mode == mode, "below the top level the mode is kept");
   for (const std::string& text : task.MonomialTexts) {
     Require(!text.empty() && text.size() <= 45, "every monomial text has 1 to 45 characters");
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint64_t seed = 0;
   for (int i = 7; i >= 0; --i) seed = seed << 8 | header[i];
   const auto level = static_cast<std::uint8_t>(header[8] % 8);
-  const bool mode = (header[9] & 1) != 0;
+  const quadrel::Mode mode =
+      (header[9] & 1) != 0 ? quadrel::Mode::Factorise : quadrel::Mode::Multiply;
 
   quadrel::Random random(seed);
   const quadrel::Task task = quadrel::BuildTask(level, mode, random);

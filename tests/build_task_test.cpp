@@ -42,8 +42,8 @@ void AddTask(Digest& digest, const Task& task) {
     for (std::size_t i = 0; i < m.Letters.size(); ++i) digest.Add(m.Exponents[i]);
   }
   for (const std::string& text : task.MonomialTexts) digest.Add(text);
-  digest.Add(task.FormulaKind);
-  digest.Add(std::uint8_t{task.Mode});
+  digest.Add(static_cast<std::uint8_t>(task.FormulaKind));
+  digest.Add(std::uint8_t{task.Mode == Mode::Factorise});
   digest.Add(task.TaskText);
   std::string solution, intermediate;
   IsFinalResult(task, "", solution);
@@ -85,9 +85,10 @@ TEST(BuildTask, SameSeedGivesTheSameTasks) {
     Random random(2024 + r.level * 2 + r.mode);
     const auto level = static_cast<std::uint8_t>(r.level);
     Digest digest;
-    const Task first = BuildTask(level, r.mode, random);
+    const Mode mode = r.mode ? Mode::Factorise : Mode::Multiply;
+    const Task first = BuildTask(level, mode, random);
     AddTask(digest, first);
-    for (int i = 1; i < 300; ++i) AddTask(digest, BuildTask(level, r.mode, random));
+    for (int i = 1; i < 300; ++i) AddTask(digest, BuildTask(level, mode, random));
     digest.Add(std::uint64_t{random(1'000'000)});
     EXPECT_EQ(first.TaskText, r.firstTask) << "level " << r.level << " mode " << r.mode;
     EXPECT_EQ(digest.Value(), r.digest) << "level " << r.level << " mode " << r.mode;
@@ -97,7 +98,8 @@ TEST(BuildTask, SameSeedGivesTheSameTasks) {
 TEST(BuildTask, LevelSevenDrawsBothModes) {
   Random random(5);
   int factorise = 0;
-  for (int i = 0; i < 200; ++i) factorise += BuildTask(7, false, random).Mode;
+  for (int i = 0; i < 200; ++i)
+    factorise += BuildTask(7, Mode::Multiply, random).Mode == Mode::Factorise;
   EXPECT_GT(factorise, 50);
   EXPECT_LT(factorise, 150);
 }
@@ -107,7 +109,8 @@ TEST(BuildTask, LevelsAboveSevenBuildTopLevelTasks) {
   for (const std::uint8_t level : {8, 100, 255}) {
     Random above(9), top(9);
     for (int i = 0; i < 100; ++i) {
-      ASSERT_EQ(BuildTask(level, false, above).TaskText, BuildTask(7, false, top).TaskText)
+      ASSERT_EQ(BuildTask(level, Mode::Multiply, above).TaskText,
+                BuildTask(7, Mode::Multiply, top).TaskText)
           << "level " << int{level} << ", task " << i;
     }
   }

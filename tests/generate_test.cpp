@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "task/generate.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 namespace {

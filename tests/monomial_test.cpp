@@ -30,12 +30,6 @@ TEST(MonomialToText, RendersNumberFirstThenSortedVariables) {
   }
 }
 
-TEST(MonomialToText, OutOfRangeSlotGivesEmptyText) {
-  const Task task;
-  EXPECT_EQ(MonomialToText(task, -1), "");
-  EXPECT_EQ(MonomialToText(task, 9), "");
-}
-
 TEST(SquareMonomial, SquaresCoefficientAndDoublesEveryExponent) {
   Task task;
   task.Monomials[1] = Mono(5, {{'z', 7}, {'b', 1}});

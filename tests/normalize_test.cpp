@@ -4,7 +4,7 @@
 
 #include "check/normalize.h"
 #include "task/random.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 namespace {

@@ -1,37 +1,58 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+
 #include "check/recognize.h"
 #include "fake_window.h"
 #include "game/play_cycle.h"
+#include "game/play_state.h"
 #include "game/score.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 namespace {
 
 using testing::FakeWindow;
 
-// The flags of the five states of the play cycle.
-enum class State { BeforeFirstTask, TaskOpen, VerdictShown, GameOver, Other };
+// The play controls as the window shows them, in the columns of the state table.
+struct Controls {
+  bool aufgabe, test, modus, reset, editable, closingText;
+  std::optional<Control> enter;  // what Enter triggers with the focus on no button
+  friend bool operator==(const Controls&, const Controls&) = default;
+};
 
-State StateOf(FakeWindow& w) {
-  const bool aufgabe = w.At(Control::AufgabeB).enabled;
-  const bool test = w.At(Control::TestB).enabled;
-  const bool reset = w.At(Control::resetB).enabled;
-  const bool readOnly = w.At(Control::EingabeE).readOnly;
-  if (!aufgabe && test && reset && !readOnly && w.At(Control::TestB).isDefault &&
-      !w.At(Control::ModusB).enabled) {
-    return State::TaskOpen;  // also "intermediate accepted"
-  }
-  if (aufgabe && !test && !reset && readOnly && w.At(Control::AufgabeB).isDefault) {
-    return w.At(Control::MeldungL).textWrites == 0 ? State::BeforeFirstTask : State::VerdictShown;
-  }
-  if (!aufgabe && !test && !reset && readOnly && !w.At(Control::ModusB).enabled &&
-      w.At(Control::EndeB).isDefault && w.At(Control::ExitMemo).shown) {
-    return State::GameOver;
-  }
-  return State::Other;
+void PrintTo(const Controls& c, std::ostream* out) {
+  *out << "AufgabeB " << c.aufgabe << ", TestB " << c.test << ", ModusB " << c.modus << ", resetB "
+       << c.reset << ", EingabeE editable " << c.editable << ", ExitMemo " << c.closingText
+       << ", Enter " << (c.enter ? static_cast<int>(*c.enter) : -1);
 }
+
+Controls ShownBy(FakeWindow& w) {
+  return {w.At(Control::AufgabeB).enabled,   w.At(Control::TestB).enabled,
+          w.At(Control::ModusB).enabled,     w.At(Control::resetB).enabled,
+          !w.At(Control::EingabeE).readOnly, w.At(Control::ExitMemo).shown,
+          w.EnabledDefaultButton()};
+}
+
+// The state table. Where a new task may be asked for, the mode button is open below level 7.
+Controls Expected(PlayState state, bool modeLocked) {
+  switch (state) {
+    case PlayState::AwaitingTask:
+    case PlayState::ShowingVerdict:
+      return {true, false, !modeLocked, false, false, false, Control::AufgabeB};
+    case PlayState::AwaitingAnswer:
+    case PlayState::AwaitingFinalResult:
+      return {false, true, false, true, true, false, Control::TestB};
+    case PlayState::GameOver:
+      break;
+  }
+  return {false, false, false, false, false, true, Control::EndeB};
+}
+
+constexpr PlayState AllStates[] = {PlayState::AwaitingTask, PlayState::AwaitingAnswer,
+                                   PlayState::AwaitingFinalResult, PlayState::ShowingVerdict,
+                                   PlayState::GameOver};
 
 std::string Solution(const PlayCycle& cycle) {
   std::string solution;
@@ -49,9 +70,14 @@ struct Game {
   explicit Game(std::uint64_t seed = 2024) : cycle(window, Random(seed)) { cycle.ShowStart(); }
   FakeWindow window;
   PlayCycle cycle;
-  void Answer(const std::string& typed) {
+  Verdict Answer(const std::string& typed) {
     window.Type(typed);
-    cycle.TestBClick();
+    return cycle.TestBClick();
+  }
+  // The cycle is in `state`, and the window shows it.
+  void ExpectState(PlayState state) {
+    EXPECT_EQ(cycle.State(), state);
+    EXPECT_EQ(ShownBy(window), Expected(state, cycle.Level() >= TopLevel));
   }
   void SolveOne() {
     cycle.AufgabeBClick();
@@ -61,13 +87,14 @@ struct Game {
 
 TEST(PlayCycle, NewTaskOpensForAnAnswer) {
   Game g;
-  EXPECT_EQ(StateOf(g.window), State::BeforeFirstTask);
+  g.ExpectState(PlayState::AwaitingTask);
+  EXPECT_EQ(g.window.At(Control::MeldungL).textWrites, 0);
   EXPECT_EQ(g.window.At(Control::PunkteZL).text, "0");
   EXPECT_EQ(g.window.At(Control::LevelL).text, "Einstiegsniveau");
   EXPECT_EQ(g.window.At(Control::ModusB).text, "&Modus: Multiplizieren");
   EXPECT_FALSE(g.window.At(Control::ExitMemo).shown);
   g.cycle.AufgabeBClick();
-  EXPECT_EQ(StateOf(g.window), State::TaskOpen);
+  g.ExpectState(PlayState::AwaitingAnswer);
   EXPECT_EQ(g.window.At(Control::MeldungL).colour, clBlue);
   EXPECT_EQ(g.window.At(Control::MeldungL).text,
             "Eingabe von ^ für \"hoch\"; Zahlen immer als erster Faktor");
@@ -98,12 +125,12 @@ TEST(PlayCycle, UnchangedPlaceholderChangesNothing) {
   Game g;
   g.cycle.AufgabeBClick();
   const auto before = g.window.controls;
-  g.Answer("Eingabe?");
+  EXPECT_EQ(g.Answer("Eingabe?"), Verdict::NotJudged);
   EXPECT_TRUE(g.window.beeps.empty());
   EXPECT_EQ(g.window.At(Control::PunkteZL).textWrites,
             before[static_cast<int>(Control::PunkteZL)].textWrites);
-  EXPECT_EQ(StateOf(g.window), State::TaskOpen);
-  g.Answer("eingabe?");  // any other text is judged
+  g.ExpectState(PlayState::AwaitingAnswer);
+  EXPECT_EQ(g.Answer("eingabe?"), Verdict::Wrong);  // any other text is judged
   EXPECT_EQ(g.window.beeps, std::vector<Sound>{Sound::MB_ICONERROR});
 }
 
@@ -114,14 +141,14 @@ TEST(PlayCycle, WrongAnswerShowsSolutionAndTakesAFifth) {
   const std::int32_t before = g.cycle.Score();
   ASSERT_GT(before, 0);
   g.cycle.AufgabeBClick();
-  g.Answer("");
+  EXPECT_EQ(g.Answer(""), Verdict::Wrong);
   EXPECT_EQ(g.window.beeps.back(), Sound::MB_ICONERROR);
   EXPECT_EQ(g.cycle.Score(), ScoreAfterPenalty(before));
   EXPECT_EQ(g.window.At(Control::MeldungL).text, "Lösung wird als falsch angesehen!");
   EXPECT_EQ(g.window.At(Control::MeldungL).colour, clRed);
   EXPECT_EQ(g.window.At(Control::ZwischenL).text, "= " + Solution(g.cycle));
   EXPECT_EQ(g.window.At(Control::PunkteZL).text, std::to_string(g.cycle.Score()));
-  EXPECT_EQ(StateOf(g.window), State::VerdictShown);
+  g.ExpectState(PlayState::ShowingVerdict);
   EXPECT_TRUE(g.window.At(Control::ModusB).enabled);
 }
 
@@ -139,7 +166,7 @@ TEST(PlayCycle, IntermediateThenFinalResult) {
   Game g;
   g.cycle.AufgabeBClick();
   const std::string intermediate = Intermediate(g.cycle);
-  g.Answer(intermediate);
+  EXPECT_EQ(g.Answer(intermediate), Verdict::Intermediate);
   EXPECT_EQ(g.window.beeps, std::vector<Sound>{Sound::MB_OK});
   EXPECT_EQ(g.window.At(Control::MeldungL).text, "Zwischenergebnis o.k., bitte weiter...!");
   EXPECT_EQ(g.window.At(Control::MeldungL).colour, clLime);
@@ -147,9 +174,9 @@ TEST(PlayCycle, IntermediateThenFinalResult) {
   EXPECT_EQ(g.window.At(Control::EingabeE).text, "Eingabe?");
   EXPECT_EQ(g.cycle.Score(), 0);
   EXPECT_EQ(g.window.At(Control::PunkteZL).colour, clRed);  // tested at 0 points
-  EXPECT_EQ(StateOf(g.window), State::TaskOpen);
+  g.ExpectState(PlayState::AwaitingFinalResult);
 
-  g.Answer(Solution(g.cycle));
+  EXPECT_EQ(g.Answer(Solution(g.cycle)), Verdict::Final);
   EXPECT_EQ(g.window.beeps.back(), Sound::MB_OK);
   EXPECT_EQ(g.window.At(Control::MeldungL).text, "Lösung wurde als richtig erkannt!");
   EXPECT_EQ(g.window.At(Control::MeldungL).colour, SuccessColor);
@@ -159,7 +186,7 @@ TEST(PlayCycle, IntermediateThenFinalResult) {
   EXPECT_GT(g.cycle.Score(), 0);
   EXPECT_EQ(g.cycle.Score(), PointsForAnswer(g.cycle.NormalizedInput(), 0, anyDraw));
   EXPECT_EQ(g.window.At(Control::PunkteZL).colour, SuccessColor);
-  EXPECT_EQ(StateOf(g.window), State::VerdictShown);
+  g.ExpectState(PlayState::ShowingVerdict);
 }
 
 // A pupil who clicks the test button leaves the focus on it; when the verdict disables it, the
@@ -174,6 +201,18 @@ TEST(PlayCycle, VerdictHandsTheTestButtonsFocusToNewTask) {
   }
 }
 
+// The same for the answer that ends the game: Enter then ends the program, and so must the
+// button with the focus.
+TEST(PlayCycle, TheLastVerdictHandsTheTestButtonsFocusToTheEnd) {
+  Game g;
+  while (g.cycle.State() != PlayState::GameOver) {
+    g.cycle.AufgabeBClick();
+    g.window.focus = Control::TestB;
+    g.Answer(Solution(g.cycle));
+  }
+  EXPECT_EQ(g.window.focus, Control::EndeB);
+}
+
 TEST(PlayCycle, ModeSwitchKeepsTheScreenAndFocusesNewTask) {
   Game g;
   g.cycle.ModusBClick();
@@ -182,7 +221,7 @@ TEST(PlayCycle, ModeSwitchKeepsTheScreenAndFocusesNewTask) {
   EXPECT_EQ(g.window.focus, Control::AufgabeB);
   EXPECT_TRUE(g.window.At(Control::AufgabeB).isDefault);
   g.cycle.AufgabeBClick();
-  EXPECT_TRUE(g.cycle.CurrentTask().Mode);
+  EXPECT_EQ(g.cycle.CurrentTask().Mode, Mode::Factorise);
   g.Answer("");
   g.cycle.ModusBClick();
   g.cycle.ModusBClick();
@@ -196,7 +235,7 @@ TEST(PlayCycle, TopLevelLocksTheModeAndAWrongAnswerUnlocksIt) {
   EXPECT_EQ(g.window.At(Control::LevelL).text, "Weltmeisterschaft");
   EXPECT_FALSE(g.window.At(Control::ModusB).enabled);
   EXPECT_EQ(g.window.At(Control::ModusB).text, "Modus per Zufall");
-  EXPECT_EQ(StateOf(g.window), State::VerdictShown);
+  g.ExpectState(PlayState::ShowingVerdict);
   // Keep answering wrong until the level drops; the mode button comes back with the last mode.
   do {
     g.cycle.AufgabeBClick();
@@ -238,7 +277,7 @@ TEST(PlayCycle, GameEndsAboveTheTopLevel) {
     ASSERT_EQ(g.cycle.Level(), LevelForScore(g.cycle.Score()));
   }
   EXPECT_GE(g.cycle.Score(), 2257);
-  EXPECT_EQ(StateOf(g.window), State::GameOver);
+  g.ExpectState(PlayState::GameOver);
   EXPECT_EQ(g.window.At(Control::LevelL).text, "Niveau: undefiniert");
   EXPECT_EQ(g.window.At(Control::ModusB).text, "Modus per Zufall");
 }
@@ -265,7 +304,48 @@ TEST(PlayCycle, ClicksDuringAYieldAreDropped) {
   EXPECT_EQ(g.window.At(Control::AufgabeL).textWrites, 1);
   EXPECT_FALSE(g.cycle.Mode());
   EXPECT_EQ(g.window.beeps, std::vector<Sound>{Sound::MB_ICONERROR});
-  EXPECT_EQ(StateOf(g.window), State::VerdictShown);
+  g.ExpectState(PlayState::ShowingVerdict);
+}
+
+TEST(PlayState, EachStateShowsItsRowFromAnyOther) {
+  for (const bool modeLocked : {false, true}) {
+    for (const PlayState from : AllStates) {
+      for (const PlayState to : AllStates) {
+        FakeWindow w;
+        ShowPlayState(w, from, modeLocked);
+        ShowPlayState(w, to, modeLocked);
+        EXPECT_EQ(ShownBy(w), Expected(to, modeLocked))
+            << "from " << static_cast<int>(from) << " to " << static_cast<int>(to)
+            << (modeLocked ? ", mode locked" : "");
+      }
+    }
+  }
+}
+
+// A state that opens the answer field puts the focus there. Any other leaves it where it was,
+// unless that control closes: then it goes to the button Enter now triggers, never nowhere.
+TEST(PlayState, TheFocusOfAClosingControlGoesToEntersButton) {
+  const Control focusable[] = {Control::AufgabeB, Control::TestB,    Control::ModusB,
+                               Control::resetB,   Control::EingabeE, Control::EndeB};
+  for (const PlayState from : AllStates) {
+    for (const PlayState to : AllStates) {
+      for (const Control focused : focusable) {
+        FakeWindow w;
+        ShowPlayState(w, from, false);
+        if (!w.At(focused).enabled) continue;
+        w.focus = focused;
+        ShowPlayState(w, to, false);
+        const bool stays = w.At(focused).enabled;
+        const std::optional<Control> expected = OpenIn(to).Answer ? Control::EingabeE
+                                                : stays           ? focused
+                                                                  : w.EnabledDefaultButton();
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(w.focus, expected)
+            << "from " << static_cast<int>(from) << " to " << static_cast<int>(to) << ", focus on "
+            << static_cast<int>(focused);
+      }
+    }
+  }
 }
 
 }  // namespace

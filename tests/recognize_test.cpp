@@ -84,7 +84,7 @@ TEST(Recognize, CanonicalTextsAreCandidateOneWhateverTheOutcome) {
 TEST(Recognize, UnbuiltTaskIsNeverRightAndLeavesTextsAlone) {
   Task task = HelpTextTask(1, false);
   for (const int kind : {0, 4, 255}) {
-    task.FormulaKind = static_cast<std::uint8_t>(kind);
+    task.FormulaKind = static_cast<FormulaKind>(kind);
     std::string solution = "kept", intermediate = "kept";
     EXPECT_FALSE(IsFinalResult(task, "", solution));
     EXPECT_FALSE(IsIntermediateResult(task, "", intermediate));

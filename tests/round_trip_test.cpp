@@ -61,8 +61,8 @@ void ExpectInvariants(const Task& task, std::uint8_t level) {
     for (std::size_t i = 0; i < m->VariableCount; ++i) EXPECT_LE(m->Exponents[i], 2 * level + 1);
   }
   for (const std::string& text : task.MonomialTexts) EXPECT_LE(text.size(), 45u) << text;
-  EXPECT_GE(task.FormulaKind, 1);
-  EXPECT_LE(task.FormulaKind, 3);
+  EXPECT_GE(static_cast<int>(task.FormulaKind), 1);
+  EXPECT_LE(static_cast<int>(task.FormulaKind), 3);
 }
 
 TEST(RoundTrip, GeneratedTasksRecogniseTheirOwnSolutions) {
@@ -70,12 +70,13 @@ TEST(RoundTrip, GeneratedTasksRecogniseTheirOwnSolutions) {
     for (const bool mode : {false, true}) {
       for (std::uint64_t seed = 0; seed < 300; ++seed) {
         Random random(seed * 16 + level * 2 + mode);
-        const Task task = BuildTask(static_cast<std::uint8_t>(level), mode, random);
+        const Mode asked = mode ? Mode::Factorise : Mode::Multiply;
+        const Task task = BuildTask(static_cast<std::uint8_t>(level), asked, random);
         SCOPED_TRACE(::testing::Message() << "level " << level << " mode " << mode << " seed "
                                           << seed << " task " << task.TaskText);
         ExpectInvariants(task, static_cast<std::uint8_t>(level));
         if (level < 7) {
-          EXPECT_EQ(task.Mode, mode);
+          EXPECT_EQ(task.Mode, asked);
         }
 
         std::string solution, intermediate;

@@ -30,8 +30,8 @@ inline Task TaskOf(const TMonomial& c, const TMonomial& a, const TMonomial& b, i
   task.Monomials[SlotA] = a;
   task.Monomials[SlotB] = b;
   DeriveMonomials(task);
-  task.FormulaKind = static_cast<std::uint8_t>(kind);
-  task.Mode = mode;
+  task.FormulaKind = static_cast<FormulaKind>(kind);
+  task.Mode = mode ? Mode::Factorise : Mode::Multiply;
   return task;
 }
 

@@ -1,4 +1,4 @@
-#include "task/yield.h"
+#include "util/yield.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST_F(Yield, EachTaskAndEachNormalisationRunsTheHookAtItsFirstYield) {
   SetYieldHook(RecordRun, std::chrono::hours(1));
   YieldToWindow();
   Random random(5);
-  BuildTask(7, false, random);
+  BuildTask(7, Mode::Multiply, random);
   EXPECT_EQ(runs.size(), 2u);
   NormalizeInput("b a + d c");
   EXPECT_EQ(runs.size(), 3u);

@@ -23,7 +23,7 @@
 #include "game/input_filter.h"
 #include "game/texts.h"
 #include "task/task.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 

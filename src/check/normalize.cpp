@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 
@@ -37,6 +38,9 @@ bool IsDisplayBreak(char ch) {
   return IsSeparator(ch) || (ch >= 'A' && ch <= 'Z') || IsVariableLetter(ch);
 }
 
+// The place of a variable letter in the alphabet, 0 for 'a'.
+std::size_t LetterIndex(char letter) { return static_cast<std::size_t>(letter - 'a'); }
+
 // The position of the first character of class `c` in `text` from `from` on, or its size. A loop
 // of its own: std::find_if with a function pointer is not inlined at every level of optimisation.
 std::size_t FindClass(std::string_view text, std::size_t from, CharClass c) {
@@ -57,14 +61,15 @@ char* WriteSortedFactors(std::string_view piece, char* out) {
   std::array<std::size_t, 26> begin;
   for (std::size_t i = 0; i < work.size(); ++i) {
     if (!IsVariableLetter(work[i])) continue;
-    const std::uint32_t bit = 1u << (work[i] - 'a');
-    if ((present & bit) == 0) begin[work[i] - 'a'] = i;
+    const std::uint32_t bit = 1u << LetterIndex(work[i]);
+    if ((present & bit) == 0) begin[LetterIndex(work[i])] = i;
     present |= bit;
   }
 
   std::array<std::size_t, 26> end;
   for (std::uint32_t letters = present; letters != 0; letters &= letters - 1) {
-    const int letter = std::countr_zero(letters);  // the alphabetically first of those left
+    // The alphabetically first of those left.
+    const auto letter = static_cast<std::size_t>(std::countr_zero(letters));
     std::size_t e = begin[letter];
     *out++ = work[e++];
     // Runs are short, so they are copied as they are found.
@@ -75,8 +80,8 @@ char* WriteSortedFactors(std::string_view piece, char* out) {
   // What no factor took stays in its order: skip each moved factor where it began.
   for (std::size_t i = 0; i < work.size();) {
     const char ch = work[i];
-    if (IsVariableLetter(ch) && begin[ch - 'a'] == i) {
-      i = end[ch - 'a'];
+    if (IsVariableLetter(ch) && begin[LetterIndex(ch)] == i) {
+      i = end[LetterIndex(ch)];
     } else {
       *out++ = ch;
       ++i;
@@ -88,6 +93,7 @@ char* WriteSortedFactors(std::string_view piece, char* out) {
 }  // namespace
 
 std::string SortFactors(std::string_view piece) {
+  assert(FindClass(piece, 0, Separator) == piece.size());
   std::string sorted(piece.size(), '\0');
   WriteSortedFactors(piece, sorted.data());
   return sorted;

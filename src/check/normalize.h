@@ -9,7 +9,8 @@ namespace quadrel {
 
 // Sorts the factors of every piece between "(", ")", "+" and "-"; keeps the length of `typed`.
 std::string NormalizeInput(std::string_view typed);
-// Sorts the factors of one piece (which holds no separator) behind its head.
+// Sorts the factors of one piece behind its head.
+// REQUIRES: `piece` holds none of "(", ")", "+" and "-".
 std::string SortFactors(std::string_view piece);
 // Drops every blank and "*".
 std::string StripBlanks(std::string_view text);

@@ -4,29 +4,41 @@
 #include <cstdint>
 #include <string>
 
+#include "game/play_state.h"
 #include "game/window_operations.h"
 #include "task/random.h"
 #include "task/task.h"
 
 namespace quadrel {
 
+// What testing an answer found.
+enum class Verdict : std::uint8_t {
+  Final,         // a final result: points, and the next task may be asked for
+  Intermediate,  // an intermediate result: the final one is asked for
+  Wrong,         // neither: a fifth of the points goes
+  NotJudged,     // nothing was tested: the placeholder was unchanged, or a handler was running
+};
+
 class PlayCycle {
  public:
   // No task, no points, level 0, mode "Multiplizieren"; the window shows it after ShowStart.
   PlayCycle(WindowOperations& window, Random random);
 
-  // Puts the play controls into their state before the first task: only "neue Aufgabe?" open.
+  // Shows the score, the level, the mode and the controls of PlayState::AwaitingTask.
   void ShowStart();
 
   // The handlers of the three play buttons. A click that arrives while one of them runs (task
-  // generation and normalisation let the window dispatch events) is dropped.
+  // generation and normalisation let the window dispatch events) is dropped. TestBClick gives
+  // back what it found.
   void AufgabeBClick();
-  void TestBClick();
+  Verdict TestBClick();
   void ModusBClick();
 
+  PlayState State() const { return state_; }
   std::int32_t Score() const { return score_; }
   std::uint8_t Level() const { return level_; }
-  bool Mode() const { return mode_; }  // false "Multiplizieren", true "Faktorisieren"
+  // The mode of the next task: true for "Faktorisieren", false for "Multiplizieren".
+  bool Mode() const { return mode_ == quadrel::Mode::Factorise; }
   const Task& CurrentTask() const { return task_; }
   const std::string& NormalizedInput() const { return normalizedInput_; }
   const std::string& SolutionText() const { return solutionText_; }
@@ -34,20 +46,17 @@ class PlayCycle {
   bool Running() const { return running_; }
 
  private:
-  void ShowFinalResult();
-  void ShowIntermediateResult();
-  void ShowWrongAnswer();
-  void AskForAnswer();
-  void ReopenForNextTask();
-  void UpdateLevel();
-  void EndGame();
+  Verdict Judge();
+  void ShowVerdict(Verdict verdict);
+  void GoTo(PlayState state);
   void ShowModeCaption();
 
   WindowOperations& window_;
   Random random_;
+  PlayState state_ = PlayState::AwaitingTask;
   std::int32_t score_ = 0;
   std::uint8_t level_ = 0;
-  bool mode_ = false;
+  quadrel::Mode mode_ = quadrel::Mode::Multiply;
   Task task_;
   std::string normalizedInput_;
   std::string solutionText_;

@@ -2,10 +2,11 @@
 #include <string>
 #include <utility>
 
+#include "task/formula.h"
 #include "task/generate.h"
 #include "task/task.h"
 #include "task/task_text.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 
@@ -17,14 +18,14 @@ void DeriveMonomials(Task& task) {
   MultiplyMonomials(task, SlotC, SlotB2, SlotCB2, false);
   MultiplyMonomials(task, SlotA, SlotB, Slot2AB, true);
   MultiplyMonomials(task, SlotC, Slot2AB, Slot2ABC, false);
-  for (int slot = 0; slot < 9; ++slot) {
+  for (const Slot slot : AllSlots) {
     std::string text = MonomialToText(task, slot);
     if (text.size() > MaxMonomialText) text.resize(MaxMonomialText);
     task.MonomialTexts[slot] = std::move(text);
   }
 }
 
-Task BuildTask(std::uint8_t level, bool mode, Random& random) {
+Task BuildTask(std::uint8_t level, Mode mode, Random& random) {
   // Above the top level the letters would run out; no game builds a task there.
   level = std::min(level, TopLevel);
   RunHookAtNextYield();
@@ -36,13 +37,14 @@ Task BuildTask(std::uint8_t level, bool mode, Random& random) {
   GenerateMonomial(task, SlotB, static_cast<std::uint16_t>(c.Coefficient * a.Coefficient),
                    c.Letters + a.Letters, level, random);
 
-  task.Mode = level >= TopLevel ? random(2) == 0 : mode;
-  task.FormulaKind = static_cast<std::uint8_t>(random(3) + 1);
+  if (level >= TopLevel) mode = random(2) == 0 ? Mode::Factorise : Mode::Multiply;
+  task.Mode = mode;
+  task.FormulaKind = static_cast<FormulaKind>(random(Formulas.size()) + 1);
 
   DeriveMonomials(task);
 
-  task.TaskText =
-      task.Mode ? FactoriseTaskText(task, level, random) : MultiplyTaskText(task, level, random);
+  task.TaskText = task.Mode == Mode::Factorise ? FactoriseTaskText(task, level, random)
+                                               : MultiplyTaskText(task, level, random);
   return task;
 }
 

@@ -1,8 +1,9 @@
 #include "task/generate.h"
 
+#include <cassert>
 #include <string_view>
 
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 
@@ -16,6 +17,8 @@ std::uint32_t LetterBits(std::string_view letters) {
   }
   return bits;
 }
+
+constexpr bool IsGenerated(Slot slot) { return slot == SlotC || slot == SlotA || slot == SlotB; }
 
 }  // namespace
 
@@ -31,7 +34,8 @@ std::uint16_t Gcd(std::uint16_t m, std::uint16_t n) {
   return m;
 }
 
-std::uint8_t DrawVariableCount(int slot, std::uint8_t level, Random& random) {
+std::uint8_t DrawVariableCount(Slot slot, std::uint8_t level, Random& random) {
+  assert(IsGenerated(slot));
   switch (slot) {
     case SlotC:
       return level < 5 ? 0 : static_cast<std::uint8_t>(random(level - 3u));
@@ -42,8 +46,9 @@ std::uint8_t DrawVariableCount(int slot, std::uint8_t level, Random& random) {
   }
 }
 
-std::uint16_t DrawCoefficient(int slot, std::uint8_t variableCount, std::uint16_t partner,
+std::uint16_t DrawCoefficient(Slot slot, std::uint8_t variableCount, std::uint16_t partner,
                               std::uint8_t level, Random& random) {
+  assert(IsGenerated(slot) && level <= TopLevel);
   if (slot == SlotC && level <= 3) return 1;
   // A bare number is never 1 (except at level 0), so it starts one higher.
   const unsigned offset = variableCount == 0 ? 2 : 1;
@@ -56,8 +61,9 @@ std::uint16_t DrawCoefficient(int slot, std::uint8_t variableCount, std::uint16_
   return level == 0 ? 1 : candidate;
 }
 
-void GenerateMonomial(Task& task, int slot, std::uint16_t partner, std::string excluded,
+void GenerateMonomial(Task& task, Slot slot, std::uint16_t partner, std::string excluded,
                       std::uint8_t level, Random& random) {
+  assert(IsGenerated(slot) && level <= TopLevel);
   // The letters that may not be drawn, one bit each: the excluded ones, o and l, and those drawn.
   std::uint32_t taken = LetterBits(excluded) | LetterBits("ol");
   TMonomial& m = task.Monomials[slot];

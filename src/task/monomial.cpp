@@ -1,16 +1,15 @@
+#include "task/monomial.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
 
 #include "task/task.h"
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 
 namespace {
-
-bool IsSlot(int slot) { return slot >= 0 && slot < 9; }
 
 // The letters a monomial really holds: never more than its record has room for.
 std::size_t UsedLetters(const TMonomial& m) {
@@ -19,8 +18,7 @@ std::size_t UsedLetters(const TMonomial& m) {
 
 }  // namespace
 
-void SquareMonomial(Task& task, int src, int dst) {
-  if (!IsSlot(src) || !IsSlot(dst)) return;
+void SquareMonomial(Task& task, Slot src, Slot dst) {
   const TMonomial from = task.Monomials[src];
   TMonomial& to = task.Monomials[dst];
   to.VariableCount = from.VariableCount;
@@ -32,8 +30,7 @@ void SquareMonomial(Task& task, int src, int dst) {
   }
 }
 
-void MultiplyMonomials(Task& task, int x, int y, int dst, bool doubled) {
-  if (!IsSlot(x) || !IsSlot(y) || !IsSlot(dst)) return;
+void MultiplyMonomials(Task& task, Slot x, Slot y, Slot dst, bool doubled) {
   // The factors of a product in a task share no letter, so the product just lists both.
   const TMonomial left = task.Monomials[x];
   const TMonomial right = task.Monomials[y];
@@ -50,8 +47,7 @@ void MultiplyMonomials(Task& task, int x, int y, int dst, bool doubled) {
   }
 }
 
-std::string MonomialToText(const Task& task, int slot) {
-  if (!IsSlot(slot)) return {};
+std::string MonomialToText(const Task& task, Slot slot) {
   const TMonomial& m = task.Monomials[slot];
   if (m.VariableCount == 0) return std::to_string(m.Coefficient);
 
@@ -62,7 +58,9 @@ std::string MonomialToText(const Task& task, int slot) {
   position.fill(Absent);
   for (std::size_t i = UsedLetters(m); i-- > 0;) {
     const char letter = m.Letters[i];
-    if (letter >= 'a' && letter <= 'z') position[letter - 'a'] = static_cast<std::uint8_t>(i);
+    if (letter >= 'a' && letter <= 'z') {
+      position[static_cast<std::size_t>(letter - 'a')] = static_cast<std::uint8_t>(i);
+    }
   }
 
   // Room for five digits and a blank, and nine letters with "^", three digits and a blank each.
@@ -73,7 +71,7 @@ std::string MonomialToText(const Task& task, int slot) {
     *out++ = ' ';
   }
   // Variables are written in alphabetical order, whatever order they were drawn in.
-  for (int letter = 0; letter < 26; ++letter) {
+  for (std::size_t letter = 0; letter < position.size(); ++letter) {
     if (position[letter] != Absent) {
       *out++ = static_cast<char>('a' + letter);
       const std::uint8_t exponent = m.Exponents[position[letter]];

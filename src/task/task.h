@@ -6,53 +6,39 @@
 #include <cstdint>
 #include <string>
 
+#include "task/monomial.h"
 #include "task/random.h"
+#include "task/slot.h"
 
 namespace quadrel {
 
-inline constexpr std::size_t MaxLetters = 9;
-inline constexpr std::size_t MaxMonomialText = 50;
 inline constexpr std::uint8_t TopLevel = 7;  // the highest level of play; above it the game is over
 
-struct TMonomial {
-  std::uint16_t Coefficient = 0;
-  std::uint8_t VariableCount = 0;
-  std::string Letters;                      // the variables in the order they were added
-  std::array<std::uint8_t, 9> Exponents{};  // Exponents[i] is the power of Letters[i]
+// The binomial formula a task is built on, with c, a and b in slots 0, 1 and 2.
+enum class FormulaKind : std::uint8_t {
+  SquareOfSum = 1,         // c(a + b)^2
+  SquareOfDifference = 2,  // c(a - b)^2
+  SumTimesDifference = 3,  // c(a + b)(a - b)
 };
 
-// The fixed role of each slot of Task::Monomials.
-enum Slot : int {
-  SlotC = 0,     // the prefactor c
-  SlotA = 1,     // first summand a
-  SlotB = 2,     // second summand b
-  SlotA2 = 3,    // a^2
-  Slot2AB = 4,   // 2ab
-  SlotB2 = 5,    // b^2
-  SlotCA2 = 6,   // c·a^2
-  Slot2ABC = 7,  // c·2ab
-  SlotCB2 = 8,   // c·b^2
-};
+// What the pupil does with a task: multiply it out ("Multiplizieren") or factorise it
+// ("Faktorisieren").
+enum class Mode : std::uint8_t { Multiply, Factorise };
 
 struct Task {
-  std::array<TMonomial, 9> Monomials{};
-  std::array<std::string, 9> MonomialTexts{};
-  std::uint8_t FormulaKind = 0;  // 1, 2 or 3; 0 for a task never built
-  bool Mode =
-      false;  // the mode the task was built in: false "Multiplizieren", true "Faktorisieren"
+  std::array<TMonomial, SlotCount> Monomials{};  // indexed by Slot
+  std::array<std::string, SlotCount> MonomialTexts{};
+  quadrel::FormulaKind FormulaKind{};  // FormulaKind{}, no formula, for a task never built
+  quadrel::Mode Mode = quadrel::Mode::Multiply;  // the mode the task was built in
   std::string TaskText;
 };
 
-// Slot arguments outside 0..8 leave the task unchanged (and give an empty text).
-void SquareMonomial(Task& task, int src, int dst);
-void MultiplyMonomials(Task& task, int x, int y, int dst, bool doubled);
-std::string MonomialToText(const Task& task, int slot);  // not cut to 50 characters
-
 // Derives slots 3 to 8 from c, a and b and renders all nine slots into MonomialTexts.
+// REQUIRES: slots c, a and b are filled.
 void DeriveMonomials(Task& task);
 
-// A complete new task for level 0..7. Below level 7 it is built in `mode`; from level 7 on it draws
-// its own.
-Task BuildTask(std::uint8_t level, bool mode, Random& random);
+// A complete new task for `level`. Below level 7 it is built in `mode`; from level 7 on it draws
+// its own. A level above TopLevel builds the tasks of TopLevel.
+Task BuildTask(std::uint8_t level, Mode mode, Random& random);
 
 }  // namespace quadrel

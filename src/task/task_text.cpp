@@ -1,5 +1,8 @@
 #include "task/task_text.h"
 
+#include <cassert>
+
+#include "task/formula.h"
 #include "task/task_text_writer.h"
 
 namespace quadrel {
@@ -19,65 +22,69 @@ std::string Written(Write write) {
 
 }  // namespace
 
-std::string PrefactorText(const Task& task, int c) {
-  return Written([&](auto& sink) { WritePrefactor(sink, task, c); });
-}
-
-std::string TwoTermText(const Task& task, int x, int y, char op) {
+std::string TwoTermText(const Task& task, Slot x, Slot y, char op) {
   return Written([&](auto& sink) { WriteTwoTerms(sink, task, x, y, op); });
 }
 
-std::string ThreeTermText(const Task& task, int x, int y, int z, char op1, char op2) {
+std::string ThreeTermText(const Task& task, Slot x, Slot y, Slot z, char op1, char op2) {
   return Written([&](auto& sink) { WriteThreeTerms(sink, task, x, y, z, op1, op2); });
 }
 
-std::string PairBracketText(const Task& task, int c, int x, int y, char op) {
-  return Written([&](auto& sink) { WritePairBracket(sink, task, c, x, y, op); });
-}
-
-std::string SquareBracketText(const Task& task, int c, int x, int y, char op) {
+std::string SquareBracketText(const Task& task, Slot c, Slot x, Slot y, char op) {
   return Written([&](auto& sink) { WriteSquareBracket(sink, task, c, x, y, op); });
 }
 
-std::string ProductBracketText(const Task& task, int c, int x, int y, bool plus) {
+std::string ProductBracketText(const Task& task, Slot c, Slot x, Slot y, bool plus) {
   return Written([&](auto& sink) { WriteProductBracket(sink, task, c, x, y, plus); });
 }
 
-std::string CrossedProductBracketText(const Task& task, int c, int x, int y, bool plus) {
+std::string CrossedProductBracketText(const Task& task, Slot c, Slot x, Slot y, bool plus) {
   return Written([&](auto& sink) { WriteCrossedProductBracket(sink, task, c, x, y, plus); });
 }
 
-std::string MultiplyTaskText(const Task& task, std::uint8_t level, Random& random) {
-  switch (task.FormulaKind) {
-    case 1:
-      return SquareBracketText(task, SlotC, SlotA, SlotB, '+');
-    case 2:
-      return SquareBracketText(task, SlotC, SlotA, SlotB, '-');
-    default:
-      switch (random(level == 0 ? 2 : 4)) {
-        case 0:
-          return ProductBracketText(task, SlotC, SlotA, SlotB, true);
-        case 2:
-          return CrossedProductBracketText(task, SlotC, SlotB, SlotA, true);
-        default:
-          return ProductBracketText(task, SlotC, SlotA, SlotB, false);
-      }
+namespace {
+
+// A task text in the form a row of Formulas names, written by the builders above.
+std::string SumText(const Task& task, const SumOrder& order) {
+  const auto slot = [&](std::size_t i) { return ExpandedSlot(order.terms[i]); };
+  if (order.count == 2) return TwoTermText(task, slot(0), slot(1), order.ops[0]);
+  return ThreeTermText(task, slot(0), slot(1), slot(2), order.ops[0], order.ops[1]);
+}
+
+std::string FactoredText(const Task& task, const FactoredForm& form) {
+  const bool plus = form.op == '+';
+  switch (form.shape) {
+    case Factoring::Square:
+      return SquareBracketText(task, SlotC, form.x, form.y, form.op);
+    case Factoring::Product:
+      return ProductBracketText(task, SlotC, form.x, form.y, plus);
+    case Factoring::CrossedProduct:
+      break;
   }
+  return CrossedProductBracketText(task, SlotC, form.x, form.y, plus);
+}
+
+const Formula& FormulaOf(const Task& task) {
+  const Formula* formula = FindFormula(task.FormulaKind);
+  assert(formula != nullptr && "the task text is written for a built task");
+  return *formula;
+}
+
+}  // namespace
+
+std::string MultiplyTaskText(const Task& task, std::uint8_t level, Random& random) {
+  const Formula& formula = FormulaOf(task);
+  const auto forms = static_cast<unsigned>(formula.multiplyTexts.size());
+  // A kind with several written forms draws one; at level 0 one of the first two.
+  const unsigned draw = forms == 1 ? 0 : random(level == 0 ? 2 : forms);
+  return FactoredText(task, formula.factored[formula.multiplyTexts[draw]]);
 }
 
 std::string FactoriseTaskText(const Task& task, std::uint8_t level, Random& random) {
-  const unsigned r = level >= 3 ? random(6) : 0;
-  switch (task.FormulaKind) {
-    case 1:
-      if (r <= 2) return ThreeTermText(task, SlotCA2, Slot2ABC, SlotCB2, '+', '+');
-      if (r <= 4) return ThreeTermText(task, Slot2ABC, SlotCA2, SlotCB2, '+', '+');
-      return ThreeTermText(task, SlotCA2, SlotCB2, Slot2ABC, '+', '+');
-    case 2:
-      if (r <= 4) return ThreeTermText(task, SlotCA2, Slot2ABC, SlotCB2, '-', '+');
-      return ThreeTermText(task, SlotCA2, SlotCB2, Slot2ABC, '+', '-');
-    default:
-      return TwoTermText(task, SlotCA2, SlotCB2, '-');
-  }
+  // Drawn for every kind, also where all its forms are the same.
+  const unsigned draw = level >= 3 ? random(FactoriseTextDraws) : 0;
+  const Formula& formula = FormulaOf(task);
+  return SumText(task, formula.sums[formula.factoriseTexts[draw]]);
 }
 
 }  // namespace quadrel

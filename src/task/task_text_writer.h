@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "task/formula.h"
 #include "task/task.h"
 
 namespace quadrel {
@@ -17,19 +18,19 @@ struct LengthCounter {
 };
 
 template <typename Sink>
-void WriteSlot(Sink& sink, const Task& task, int slot) {
+void WriteSlot(Sink& sink, const Task& task, Slot slot) {
   sink += std::string_view(task.MonomialTexts[slot]);
 }
 
 template <typename Sink>
-void WritePrefactor(Sink& sink, const Task& task, int c) {
+void WritePrefactor(Sink& sink, const Task& task, Slot c) {
   if (task.MonomialTexts[c] == "1") return;
   WriteSlot(sink, task, c);
   sink += std::string_view("  ");
 }
 
 template <typename Sink>
-void WriteTwoTerms(Sink& sink, const Task& task, int x, int y, char op) {
+void WriteTwoTerms(Sink& sink, const Task& task, Slot x, Slot y, char op) {
   WriteSlot(sink, task, x);
   sink += std::string_view("  ");
   sink += op;
@@ -38,7 +39,7 @@ void WriteTwoTerms(Sink& sink, const Task& task, int x, int y, char op) {
 }
 
 template <typename Sink>
-void WriteThreeTerms(Sink& sink, const Task& task, int x, int y, int z, char op1, char op2) {
+void WriteThreeTerms(Sink& sink, const Task& task, Slot x, Slot y, Slot z, char op1, char op2) {
   WriteTwoTerms(sink, task, x, y, op1);
   sink += std::string_view("  ");
   sink += op2;
@@ -47,7 +48,7 @@ void WriteThreeTerms(Sink& sink, const Task& task, int x, int y, int z, char op1
 }
 
 template <typename Sink>
-void WritePairBracket(Sink& sink, const Task& task, int c, int x, int y, char op) {
+void WritePairBracket(Sink& sink, const Task& task, Slot c, Slot x, Slot y, char op) {
   WritePrefactor(sink, task, c);
   sink += std::string_view("(  ");
   WriteSlot(sink, task, x);
@@ -59,15 +60,15 @@ void WritePairBracket(Sink& sink, const Task& task, int c, int x, int y, char op
 }
 
 template <typename Sink>
-void WriteSquareBracket(Sink& sink, const Task& task, int c, int x, int y, char op) {
+void WriteSquareBracket(Sink& sink, const Task& task, Slot c, Slot x, Slot y, char op) {
   WritePairBracket(sink, task, c, x, y, op);
   sink += std::string_view("^2");
 }
 
 // c(x s1 y)(second1 s2 second2), with s1 " + " and s2 " - " when plus, the other way round if not.
 template <typename Sink>
-void WriteTwoBrackets(Sink& sink, const Task& task, int c, int x, int y, int second1, int second2,
-                      bool plus) {
+void WriteTwoBrackets(Sink& sink, const Task& task, Slot c, Slot x, Slot y, Slot second1,
+                      Slot second2, bool plus) {
   const std::string_view s1 = plus ? " + " : " - ";
   const std::string_view s2 = plus ? " - " : " + ";
   WritePrefactor(sink, task, c);
@@ -83,13 +84,45 @@ void WriteTwoBrackets(Sink& sink, const Task& task, int c, int x, int y, int sec
 }
 
 template <typename Sink>
-void WriteProductBracket(Sink& sink, const Task& task, int c, int x, int y, bool plus) {
+void WriteProductBracket(Sink& sink, const Task& task, Slot c, Slot x, Slot y, bool plus) {
   WriteTwoBrackets(sink, task, c, x, y, x, y, plus);
 }
 
 template <typename Sink>
-void WriteCrossedProductBracket(Sink& sink, const Task& task, int c, int x, int y, bool plus) {
+void WriteCrossedProductBracket(Sink& sink, const Task& task, Slot c, Slot x, Slot y, bool plus) {
   WriteTwoBrackets(sink, task, c, x, y, y, x, plus);
+}
+
+// One accepted order of the expanded sum, with c multiplied in: c·a², 2abc, c·b².
+template <typename Sink>
+void WriteSum(Sink& sink, const Task& task, const SumOrder& order) {
+  const auto slot = [&](std::size_t i) { return ExpandedSlot(order.terms[i]); };
+  if (order.count == 2) return WriteTwoTerms(sink, task, slot(0), slot(1), order.ops[0]);
+  WriteThreeTerms(sink, task, slot(0), slot(1), slot(2), order.ops[0], order.ops[1]);
+}
+
+// The same order in a bracket behind c, before c is multiplied in: a², 2ab, b². Two summands
+// stand in the bracket with single blanks around their operator.
+template <typename Sink>
+void WriteBracketedSum(Sink& sink, const Task& task, const SumOrder& order) {
+  const auto slot = [&](std::size_t i) { return BracketSlot(order.terms[i]); };
+  if (order.count == 2) return WritePairBracket(sink, task, SlotC, slot(0), slot(1), order.ops[0]);
+  WritePrefactor(sink, task, SlotC);
+  sink += std::string_view("(  ");
+  WriteThreeTerms(sink, task, slot(0), slot(1), slot(2), order.ops[0], order.ops[1]);
+  sink += std::string_view("  )");
+}
+
+template <typename Sink>
+void WriteFactored(Sink& sink, const Task& task, const FactoredForm& form) {
+  switch (form.shape) {
+    case Factoring::Square:
+      return WriteSquareBracket(sink, task, SlotC, form.x, form.y, form.op);
+    case Factoring::Product:
+      return WriteProductBracket(sink, task, SlotC, form.x, form.y, form.op == '+');
+    case Factoring::CrossedProduct:
+      return WriteCrossedProductBracket(sink, task, SlotC, form.x, form.y, form.op == '+');
+  }
 }
 
 }  // namespace quadrel

@@ -494,7 +494,8 @@ class MonkeyTest : public QObject {
         return QStringLiteral("task open with MeldungL \"%1\"").arg(meldung);
       }
       if (Text(Control::AufgabeL) != task) return QStringLiteral("AufgabeL is not the open task");
-      if (cycle.Level() < TopLevel && cycle.Mode() != cycle.CurrentTask().Mode) {
+      if (cycle.Level() < TopLevel &&
+          cycle.Mode() != (cycle.CurrentTask().Mode == Mode::Factorise)) {
         return QStringLiteral("ModusB names another mode than the open task's");
       }
       defaultError = defaultIsOnly(Control::TestB);

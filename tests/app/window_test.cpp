@@ -12,7 +12,7 @@
 #include "app/announcer.h"
 #include "app/application_id.h"
 #include "game/score.h"
-#include "task/yield.h"
+#include "util/yield.h"
 #include "window_driver.h"
 
 using namespace quadrel;
@@ -431,7 +431,7 @@ class WindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), W("AufgabeB"));
     Enter();
     QCOMPARE(Text("ZwischenL"), U("Faktorisiere so weit wie sinnvoll!"));
-    QVERIFY(window->Cycle().CurrentTask().Mode);
+    QVERIFY(window->Cycle().CurrentTask().Mode == Mode::Factorise);
     TypeAndEnter(*window, SolutionOf(*window));
     QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
     QTest::mouseClick(W("ModusB"), Qt::LeftButton);
@@ -759,7 +759,7 @@ class WindowTest : public QObject {
     W<QPushButton>("AufgabeB")->click();
     QCoreApplication::processEvents();
     QCOMPARE(Text("ModusB"), U("&Modus: Multiplizieren"));
-    QVERIFY(!window->Cycle().CurrentTask().Mode);
+    QVERIFY(window->Cycle().CurrentTask().Mode == Mode::Multiply);
     QVERIFY(W("TestB")->isEnabled());
 
     W<QLineEdit>("EingabeE")->setText(U("a+b"));

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "check/normalize.h"
-#include "task/yield.h"
+#include "util/yield.h"
 #include "window_driver.h"
 
 using namespace quadrel;

@@ -1,4 +1,4 @@
-#include "task/yield.h"
+#include "util/yield.h"
 
 namespace quadrel {
 
