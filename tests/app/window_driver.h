@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -48,6 +49,14 @@ inline void PostClick(QWidget* target, QPointF at = QPointF(5, 5)) {
 template <typename Tests>
 int RunWindowTests(int argc, char* argv[]) {
   QApplication application(argc, argv);
+#if defined(_WIN32)
+  // The Windows tests run under wine, which lacks the system's own Times New Roman, Arial and
+  // Verdana; their metric look-alikes stand in, so that every text measures as it does on Windows.
+  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("DejaVu Sans"));
+#endif
   QApplication::setQuitOnLastWindowClosed(false);
   Tests tests;
   return QTest::qExec(&tests, argc, argv);

@@ -145,18 +145,25 @@ class WindowTest : public QObject {
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QColor>("background");
     const QColor none;
-    const QString serif = "Liberation Serif", sans = "DejaVu Sans";
+#if defined(_WIN32)
+    // Windows has the classic fonts themselves.
+    const QString serif = "Times New Roman", verdana = "Verdana", system = "System",
+                  arial = "Arial";
+#else
+    const QString serif = "Liberation Serif", verdana = "DejaVu Sans", system = verdana,
+                  arial = "Liberation Sans";
+#endif
     QTest::newRow("TitelL") << QRect(264, 8, 273, 73) << serif << 64 << 2 << QColor(0, 0, 255)
                             << none;
-    QTest::newRow("ZwischenL") << QRect(48, 240, 713, 25) << sans << 13 << 0
+    QTest::newRow("ZwischenL") << QRect(48, 240, 713, 25) << verdana << 13 << 0
                                << QColor(255, 255, 255) << none;
-    QTest::newRow("MeldungL") << QRect(56, 368, 697, 25) << sans << 13 << 0 << none << none;
+    QTest::newRow("MeldungL") << QRect(56, 368, 697, 25) << system << 13 << 0 << none << none;
     QTest::newRow("PunkteTL") << QRect(320, 417, 153, 32) << serif << 32 << 1 << QColor(128, 0, 128)
                               << none;
     QTest::newRow("PunkteZL") << QRect(320, 456, 153, 33) << serif << 32 << 1 << QColor(128, 0, 128)
                               << none;
-    QTest::newRow("AufgabeL") << QRect(48, 184, 713, 33) << sans << 13 << 1 << QColor(255, 255, 0)
-                              << none;
+    QTest::newRow("AufgabeL") << QRect(48, 184, 713, 33) << verdana << 13 << 1
+                              << QColor(255, 255, 0) << none;
     QTest::newRow("GleichL") << QRect(48, 297, 25, 33) << serif << 24 << 1 << QColor(0, 0, 0)
                              << QColor(255, 255, 255);
     QTest::newRow("VersionL") << QRect(40, 16, 129, 41) << serif << 15 << 0 << QColor(255, 255, 255)
@@ -165,17 +172,17 @@ class WindowTest : public QObject {
                             << QColor(0, 0, 128);
     QTest::newRow("wwwL") << QRect(576, 16, 185, 41) << serif << 15 << 0 << QColor(255, 255, 255)
                           << none;
-    QTest::newRow("resetB") << QRect(632, 336, 115, 17) << "Liberation Sans" << 11 << 0
-                            << QColor(128, 128, 128) << none;
-    QTest::newRow("AufgabeB") << QRect(40, 120, 721, 33) << sans << 13 << 0 << none << none;
-    QTest::newRow("EingabeE") << QRect(72, 296, 681, 33) << sans << 15 << 0 << QColor(0, 0, 0)
+    QTest::newRow("resetB") << QRect(632, 336, 115, 17) << arial << 11 << 0 << QColor(128, 128, 128)
+                            << none;
+    QTest::newRow("AufgabeB") << QRect(40, 120, 721, 33) << system << 13 << 0 << none << none;
+    QTest::newRow("EingabeE") << QRect(72, 296, 681, 33) << verdana << 15 << 0 << QColor(0, 0, 0)
                               << none;
-    QTest::newRow("EndeB") << QRect(560, 472, 185, 57) << sans << 13 << 0 << none << none;
-    QTest::newRow("TestB") << QRect(56, 432, 185, 57) << sans << 13 << 0 << none << none;
+    QTest::newRow("EndeB") << QRect(560, 472, 185, 57) << system << 13 << 0 << none << none;
+    QTest::newRow("TestB") << QRect(56, 432, 185, 57) << system << 13 << 0 << none << none;
     QTest::newRow("HilfeMemo") << QRect(80, 104, 641, 321) << serif << 16 << 0 << QColor(0, 0, 0)
                                << QColor(255, 0, 255);
-    QTest::newRow("HilfeB") << QRect(560, 432, 185, 33) << sans << 13 << 0 << none << none;
-    QTest::newRow("ModusB") << QRect(56, 496, 185, 33) << sans << 13 << 0 << none << none;
+    QTest::newRow("HilfeB") << QRect(560, 432, 185, 33) << system << 13 << 0 << none << none;
+    QTest::newRow("ModusB") << QRect(56, 496, 185, 33) << system << 13 << 0 << none << none;
     QTest::newRow("ExitMemo") << QRect(40, 104, 721, 305) << serif << 27 << 1 << QColor(0, 0, 0)
                               << QColor(255, 0, 0);
     QTest::newRow("WidmungsMemo") << QRect(40, 104, 721, 321) << serif << 21 << 3
@@ -192,7 +199,12 @@ class WindowTest : public QObject {
     QWidget* w = W(QTest::currentDataTag());
     QCOMPARE(w->geometry(), geometry);
     const QFontInfo font(w->font());
+#if defined(_WIN32)
+    // What the window asks for: the test machine's wine has only look-alikes to show it in.
+    QCOMPARE(w->font().family(), family);
+#else
     QCOMPARE(font.family(), family);
+#endif
     QCOMPARE(w->font().pixelSize(), pixels);
     QCOMPARE(font.bold(), (style & 1) != 0);
     QCOMPARE(font.italic(), (style & 2) != 0);
