@@ -114,7 +114,7 @@ void TBinomF::SetUpControls() {
   connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::EingabeEChange);
   // Text beyond the field's length is cut before the field takes it; the cut beeps once, like a
   // refused character.
-  connect(EingabeE, &QLineEdit::inputRejected, this, [this] { SoundBeep(Sound::MB_ICONERROR); });
+  connect(EingabeE, &QLineEdit::inputRejected, this, [this] { SoundBeep(Sound::IconError); });
   connect(qApp, &QApplication::focusChanged, this, &TBinomF::NoteFocusChange);
   connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::NoteFieldState);
   connect(EingabeE, &QLineEdit::selectionChanged, this, &TBinomF::NoteFieldState);
@@ -250,7 +250,7 @@ void TBinomF::EingabeEChange() {
   const QString typed = EingabeE->text();
   const FilteredInput filtered = FilterInput(Utf16(typed));
   if (filtered.Refused == 0) return;
-  for (int i = 0; i < filtered.Refused; ++i) SoundBeep(Sound::MB_ICONERROR);
+  for (int i = 0; i < filtered.Refused; ++i) SoundBeep(Sound::IconError);
   // The refused characters go in one step, so a pasted text of a million of them neither
   // recurses nor freezes.
   const auto keep = static_cast<qsizetype>(filtered.Kept);
@@ -537,7 +537,7 @@ bool TBinomF::TypeSuperscriptAsPower(QEvent* event) {
   const qsizetype room =
       EingabeE->maxLength() - EingabeE->text().size() + EingabeE->selectedText().size();
   if (written.size() > room) {
-    SoundBeep(Sound::MB_ICONERROR);
+    SoundBeep(Sound::IconError);
   } else if (event->type() == QEvent::KeyPress) {
     EingabeE->insert(written);
   } else {
@@ -560,7 +560,7 @@ bool TBinomF::RefuseUnclaimedAltKey(QEvent* event) {
       key->text().isEmpty() || !key->text().front().isPrint()) {
     return false;
   }
-  SoundBeep(Sound::MB_ICONERROR);
+  SoundBeep(Sound::IconError);
   return true;
 }
 

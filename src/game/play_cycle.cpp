@@ -39,14 +39,14 @@ struct VerdictLook {
 VerdictLook LookOf(Verdict verdict) {
   switch (verdict) {
     case Verdict::Final:
-      return {Sound::MB_OK, SuccessColor, text::FinalVerdict};
+      return {Sound::Ok, SuccessColor, text::FinalVerdict};
     case Verdict::Intermediate:
-      return {Sound::MB_OK, clLime, text::IntermediateVerdict};
+      return {Sound::Ok, clLime, text::IntermediateVerdict};
     case Verdict::Wrong:
     case Verdict::NotJudged:
       break;
   }
-  return {Sound::MB_ICONERROR, clRed, text::WrongVerdict};
+  return {Sound::IconError, clRed, text::WrongVerdict};
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ class PlayCycle {
   PlayState State() const { return state_; }
   std::int32_t Score() const { return score_; }
   std::uint8_t Level() const { return level_; }
-  // The mode of the next task: true for "Faktorisieren", false for "Multiplizieren".
-  bool Mode() const { return mode_ == quadrel::Mode::Factorise; }
+  quadrel::Mode Mode() const { return mode_; }  // the mode of the next task
   const Task& CurrentTask() const { return task_; }
   const std::string& NormalizedInput() const { return normalizedInput_; }
   const std::string& SolutionText() const { return solutionText_; }

@@ -375,7 +375,7 @@ class WindowTest : public QObject {
 
     // The first key replaces the selected placeholder; Enter judges the answer.
     TypeAndEnter(*window, SolutionOf(*window));
-    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_OK});
+    QCOMPARE(Sounds(), QList<Sound>{Sound::Ok});
     QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
     QCOMPARE(FontColour("MeldungL"), QColor(62, 224, 0));
     QCOMPARE(Text("ZwischenL"), QString::fromStdString("= " + SolutionOf(*window)));
@@ -397,7 +397,7 @@ class WindowTest : public QObject {
     QCOMPARE(Text("EingabeE"), QString());
     QVERIFY(Sounds().isEmpty());  // clearing beeps nothing
     QTest::mouseClick(W("TestB"), Qt::LeftButton);
-    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
+    QCOMPARE(Sounds(), QList<Sound>{Sound::IconError});
     QCOMPARE(Text("MeldungL"), U("Lösung wird als falsch angesehen!"));
     QCOMPARE(FontColour("MeldungL"), QColor(255, 0, 0));
     QCOMPARE(FontColour("PunkteZL"), QColor(255, 0, 0));
@@ -421,7 +421,7 @@ class WindowTest : public QObject {
     Heard();
     const std::int32_t before = window->Cycle().Score();
     TypeAndEnter(*window, IntermediateOf(*window));
-    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_OK});
+    QCOMPARE(Sounds(), QList<Sound>{Sound::Ok});
     QCOMPARE(Text("MeldungL"), U("Zwischenergebnis o.k., bitte weiter...!"));
     QCOMPARE(Heard(),
              (QList<QStringList>{{U("Zwischenergebnis o.k., bitte weiter...!"),
@@ -476,7 +476,7 @@ class WindowTest : public QObject {
     QVERIFY(!W("ModusB")->isEnabled());
     QTest::qWait(300);
     QCOMPARE(Text("ModusB"), U("&Modus: Multiplizieren"));
-    QVERIFY(!window->Cycle().Mode());
+    QCOMPARE(window->Cycle().Mode(), Mode::Multiply);
   }
 
   void escapeEndsTheProgram_data() {
@@ -525,7 +525,7 @@ class WindowTest : public QObject {
     QCOMPARE(edit->text(), U("3a"));
     QTest::keyClicks(edit, "?");
     QCOMPARE(edit->text(), U("3a"));
-    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
+    QCOMPARE(Sounds(), QList<Sound>{Sound::IconError});
     QTest::keyClicks(edit, U("Xy^,."));
     QCOMPARE(edit->text(), U("3aXy^"));
     QCOMPARE(Sounds().size(), 2);
@@ -549,7 +549,7 @@ class WindowTest : public QObject {
     edit->setCursorPosition(7);
     QTest::keyClicks(edit, "x");
     QCOMPARE(edit->text(), U("Eingabex"));
-    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
+    QCOMPARE(Sounds(), QList<Sound>{Sound::IconError});
 
     // A character outside the basic plane goes whole.
     edit->setText(U("a\U0001F600"));
@@ -643,9 +643,9 @@ class WindowTest : public QObject {
     Sounds();
     QTest::keyClicks(edit, QStringLiteral("b"));
     QCOMPARE(edit->text(), QString(10'000, u'a'));
-    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
+    QCOMPARE(Sounds(), QList<Sound>{Sound::IconError});
     Enter();
-    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});
+    QCOMPARE(Sounds(), QList<Sound>{Sound::IconError});
     QCOMPARE(Text("MeldungL"), U("Lösung wird als falsch angesehen!"));
   }
 
@@ -780,7 +780,7 @@ class WindowTest : public QObject {
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
     W<QPushButton>("TestB")->click();
     QCoreApplication::processEvents();
-    QCOMPARE(Sounds(), QList<Sound>{Sound::MB_ICONERROR});  // judged once
+    QCOMPARE(Sounds(), QList<Sound>{Sound::IconError});  // judged once
     QVERIFY(W("AufgabeB")->isEnabled());
   }
 
