@@ -21,6 +21,7 @@
 #include "app/sound.h"
 #include "app/window_icon.h"
 #include "game/input_filter.h"
+#include "game/score.h"
 #include "game/texts.h"
 #include "task/task.h"
 #include "util/yield.h"
@@ -125,7 +126,8 @@ void TBinomF::SetUpControls() {
   WidmungsMemo->viewport()->installEventFilter(this);
 }
 
-void TBinomF::OnClick(QPushButton* button, void (TBinomF::*handler)()) {
+template <typename Handler>
+void TBinomF::OnClick(QPushButton* button, Handler handler) {
   // An Alt shortcut clicks 100 ms after the key, by which time the button may have been
   // disabled; a disabled button must never act.
   connect(button, &QPushButton::clicked, this, [this, button, handler] {
@@ -176,30 +178,32 @@ void TBinomF::AufgabeBClick() {
   if (runs) announcer_->Announce({ZwischenL->text(), AufgabeL->text()});
 }
 
-void TBinomF::TestBClick() {
-  const bool runs = !cycle_.Running();
+Verdict TBinomF::TestBClick() {
   const std::uint8_t level = cycle_.Level();
-  const QString mode = ModusB->text();
-  if (runs) messageWritten_ = false;
-  cycle_.TestBClick();
-  // An unchanged placeholder is not judged: no verdict, nothing to say.
-  if (!runs || !messageWritten_) return;
-  QStringList message = {MeldungL->text(), ZwischenL->text(),
-                         PunkteTL->text() + QStringLiteral(": ") + PunkteZL->text()};
-  if (cycle_.Level() != level) message << LevelL->text();
+  const std::string_view modeCaption = cycle_.ModeButtonCaption();
+  const Verdict verdict = cycle_.TestBClick();
+  // An unchanged placeholder, or a click while a handler runs, is not judged: nothing to say.
+  if (verdict == Verdict::NotJudged) return verdict;
+  QStringList message = {
+      Q(VerdictMessage(verdict)), Q(cycle_.ResultLine(verdict)),
+      Q(text::PointsWord) + QStringLiteral(": ") + QString::number(cycle_.Score())};
+  if (cycle_.Level() != level) message << Q(LevelName(cycle_.Level()));
   // The top level takes the mode out of the pupil's hands, and a lower one gives it back.
-  if (ModusB->text() != mode) message << WithoutAccelerator(ModusB->text());
-  if (cycle_.Level() > TopLevel) {
-    message << ExitMemo->accessibleName() << ExitMemo->toPlainText().split(u'\n');
+  if (cycle_.ModeButtonCaption() != modeCaption) {
+    message << WithoutAccelerator(Q(cycle_.ModeButtonCaption()));
+  }
+  if (cycle_.State() == PlayState::GameOver) {
+    message << Q(text::ClosingName) << Lines(text::ClosingLines).split(u'\n');
   }
   announcer_->Announce(message);
+  return verdict;
 }
 
 void TBinomF::ModusBClick() {
   const bool runs = !cycle_.Running();
   cycle_.ModusBClick();
   // The focus stays on or goes to "neue Aufgabe?", so only the caption tells the new mode.
-  if (runs) announcer_->Announce({WithoutAccelerator(ModusB->text())});
+  if (runs) announcer_->Announce({WithoutAccelerator(Q(ModeCaption(cycle_.Mode())))});
 }
 
 void TBinomF::HilfeBClick() {
@@ -264,7 +268,6 @@ void TBinomF::resetBClick() { ShowText(Control::EingabeE, {}); }
 void TBinomF::EndeBClick() { close(); }
 
 void TBinomF::ShowText(Control control, std::string_view text) {
-  if (control == Control::MeldungL) messageWritten_ = true;
   QWidget* widget = Widget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.

@@ -40,7 +40,7 @@ class TBinomF : public QWidget, public WindowOperations {
   void EndeBClick();
   void AufgabeBClick();
   void FormCreate();
-  void TestBClick();
+  Verdict TestBClick();  // what testing the answer found
   void HilfeBClick();
   void ModusBClick();
   void TitelLClick();
@@ -69,7 +69,9 @@ class TBinomF : public QWidget, public WindowOperations {
     return static_cast<WidgetOf<layout::LookOf(control).Kind>*>(controls_[IndexOf(control)]);
   }
   void SetUpControls();
-  void OnClick(QPushButton* button, void (TBinomF::*handler)());
+  // Calls the handler, a member function, when the button is clicked while enabled.
+  template <typename Handler>
+  void OnClick(QPushButton* button, Handler handler);
   void FitFrame();
   // Draws the window at the factor that fits its screen's available area with its frame, and
   // sizes it to fit; where the classic size fits, the factor is 1. Returns where its frame must
@@ -130,7 +132,6 @@ class TBinomF : public QWidget, public WindowOperations {
   QLabel* wwwL = Find<Control::wwwL>();
   QPushButton* resetB = Find<Control::resetB>();
   Announcer* announcer_ = nullptr;
-  bool messageWritten_ = false;  // the message line was written since the test began
   // Where the focus was when each text box (help, closing, dedication) was shown.
   std::array<QPointer<QWidget>, 3> focusWhenShown_;
   // The answer field as the pupil last left it.
