@@ -1,5 +1,5 @@
-// The main window: twenty controls at fixed places, the keyboard rules of a classic dialog,
-// and the window operations through which the play cycle changes what the pupil sees.
+// The main window: twenty controls at fixed places, and the window operations through which the
+// play cycle changes what the pupil sees.
 #pragma once
 
 #include <QPointer>
@@ -15,6 +15,7 @@
 namespace quadrel {
 
 class Announcer;
+class DialogKeys;
 
 class TBinomF : public QWidget, public WindowOperations {
   Q_OBJECT
@@ -54,7 +55,6 @@ class TBinomF : public QWidget, public WindowOperations {
   void SoundPlayed(quadrel::Sound sound);  // each system sound, as it is asked for
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -88,12 +88,6 @@ class TBinomF : public QWidget, public WindowOperations {
   void FitStartTexts();
   void ShowOrangeBackground();
   QPushButton* Button(Control control) const;
-  // Clicks `button` if the pupil could click it: enabled and shown.
-  void Trigger(QPushButton* button);
-  QPushButton* EnabledDefaultButton() const;
-  bool TypeSuperscriptAsPower(QEvent* event);
-  bool RefuseUnclaimedAltKey(QEvent* event);
-  bool KeepReadOnlyField(QEvent* event) const;
   bool IsTextBox(const QWidget* widget) const;
   std::size_t TextBoxIndex(const QWidget* box) const;
   Control ControlOf(const QWidget* widget) const;
@@ -113,7 +107,7 @@ class TBinomF : public QWidget, public WindowOperations {
   std::array<QWidget*, ControlCount> controls_ = CreateControls();
   QLabel* TitelL = Find<Control::TitelL>();
   QPushButton* AufgabeB = Find<Control::AufgabeB>();
-  QLineEdit* EingabeE = Find<Control::EingabeE>();
+  AnswerField* EingabeE = Find<Control::EingabeE>();
   QLabel* ZwischenL = Find<Control::ZwischenL>();
   QLabel* MeldungL = Find<Control::MeldungL>();
   QPushButton* EndeB = Find<Control::EndeB>();
@@ -132,6 +126,7 @@ class TBinomF : public QWidget, public WindowOperations {
   QLabel* wwwL = Find<Control::wwwL>();
   QPushButton* resetB = Find<Control::resetB>();
   Announcer* announcer_ = nullptr;
+  DialogKeys* dialogKeys_ = nullptr;
   // Where the focus was when each text box (help, closing, dedication) was shown.
   std::array<QPointer<QWidget>, 3> focusWhenShown_;
   // The answer field as the pupil last left it.

@@ -11,7 +11,6 @@
 #include "app/classic_palette.h"
 #include "app/focus_frame_button.h"
 #include "app/fonts.h"
-#include "game/input_filter.h"
 
 namespace quadrel {
 
@@ -82,9 +81,8 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
       break;
     }
     case layout::Edit: {
-      auto* edit = new QLineEdit(parent);
+      auto* edit = new AnswerField(parent);
       UseClassicColours(edit);
-      edit->setMaxLength(static_cast<int>(MaxInputLength));
       if (look.FontColour) SetColour(edit, QPalette::Text, *look.FontColour);
       widget = edit;
       break;

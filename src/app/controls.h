@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <type_traits>
 
+#include "app/answer_field.h"
 #include "app/layout.h"
 #include "game/colour.h"
 
@@ -18,7 +19,7 @@ template <layout::ControlKind kind>
 using WidgetOf = std::conditional_t<
     kind == layout::Label, QLabel,
     std::conditional_t<kind == layout::Button, QPushButton,
-                       std::conditional_t<kind == layout::Edit, QLineEdit, QTextEdit>>>;
+                       std::conditional_t<kind == layout::Edit, AnswerField, QTextEdit>>>;
 
 QColor ToQColor(Colour colour);
 void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour);
