@@ -10,7 +10,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/sound.h"
+#include "app/desktop/sound.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <optional>
 
-#include "app/application_id.h"
-#include "app/layout.h"
+#include "app/desktop/application_id.h"
+#include "app/window/layout.h"
 #include "contrast.h"
 #include "game/score.h"
 #include "window_fixture.h"

@@ -17,7 +17,7 @@
 #include <random>
 #include <utility>
 
-#include "app/qt_text.h"
+#include "app/window/qt_text.h"
 #include "game/score.h"
 #include "game/texts.h"
 #include "window_driver.h"

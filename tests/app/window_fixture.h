@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "app/announcer.h"
+#include "app/window/announcer.h"
 #include "window_driver.h"
 
 Q_DECLARE_METATYPE(quadrel::Sound)

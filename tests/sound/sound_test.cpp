@@ -1,7 +1,7 @@
 // The sounds as they reach ALSA: each test gives the process a HOME whose ALSA configuration
 // routes the default device into a file (or to a card that does not exist), before the first
 // sound, since ALSA reads its configuration once per process.
-#include "app/sound.h"
+#include "app/desktop/sound.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include <QTextEdit>
 #include <type_traits>
 
-#include "app/answer_field.h"
-#include "app/layout.h"
+#include "app/window/answer_field.h"
+#include "app/window/layout.h"
 #include "game/colour.h"
 
 namespace quadrel {

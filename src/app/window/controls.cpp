@@ -1,4 +1,4 @@
-#include "app/controls.h"
+#include "app/window/controls.h"
 
 #include <QFontMetrics>
 #include <QTextBlockFormat>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/classic_palette.h"
-#include "app/focus_frame_button.h"
-#include "app/fonts.h"
+#include "app/desktop/classic_palette.h"
+#include "app/desktop/fonts.h"
+#include "app/window/focus_frame_button.h"
 
 namespace quadrel {
 

@@ -1,4 +1,4 @@
-#include "app/dialog_keys.h"
+#include "app/window/dialog_keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/sound.h"
+#include "app/desktop/sound.h"
 
 #include <atomic>
 #include <chrono>
@@ -50,7 +50,7 @@ void PlaySystemSound(Sound sound) {
 #include <canberra.h>
 #include <dlfcn.h>
 
-#include "app/application_id.h"
+#include "app/desktop/application_id.h"
 
 namespace quadrel {
 namespace {

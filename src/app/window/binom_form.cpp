@@ -1,4 +1,4 @@
-#include "app/binom_form.h"
+#include "app/window/binom_form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,15 +10,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/accessibility.h"
-#include "app/announcer.h"
-#include "app/classic_palette.h"
-#include "app/dialog_keys.h"
-#include "app/fonts.h"
-#include "app/qt_text.h"
-#include "app/screen_fit.h"
-#include "app/sound.h"
-#include "app/window_icon.h"
+#include "app/desktop/accessibility.h"
+#include "app/desktop/classic_palette.h"
+#include "app/desktop/fonts.h"
+#include "app/desktop/sound.h"
+#include "app/desktop/window_icon.h"
+#include "app/window/announcer.h"
+#include "app/window/dialog_keys.h"
+#include "app/window/qt_text.h"
+#include "app/window/screen_fit.h"
 #include "game/score.h"
 #include "game/texts.h"
 #include "task/task.h"

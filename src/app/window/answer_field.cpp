@@ -1,10 +1,10 @@
-#include "app/answer_field.h"
+#include "app/window/answer_field.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "app/qt_text.h"
+#include "app/window/qt_text.h"
 #include "game/input_filter.h"
 
 namespace quadrel {
