@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/layout.h"
+#include "app/window/layout.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/sound.h"
+#include "app/desktop/sound.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path out = argv[1];
   std::filesystem::remove(out);
   const Clock::time_point asked = Clock::now();
-  quadrel::PlaySystemSound(quadrel::Sound::MB_ICONERROR);
+  quadrel::PlaySystemSound(quadrel::Sound::IconError);
   const Clock::time_point returned = Clock::now();
   const Clock::time_point deadline = asked + std::chrono::seconds(5);
   std::error_code error;

@@ -35,8 +35,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/binom_form.h"
-#include "app/program_start.h"
+#include "app/desktop/program_start.h"
+#include "app/window/binom_form.h"
 
 namespace {
 

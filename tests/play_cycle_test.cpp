@@ -131,7 +131,7 @@ TEST(PlayCycle, UnchangedPlaceholderChangesNothing) {
             before[static_cast<int>(Control::PunkteZL)].textWrites);
   g.ExpectState(PlayState::AwaitingAnswer);
   EXPECT_EQ(g.Answer("eingabe?"), Verdict::Wrong);  // any other text is judged
-  EXPECT_EQ(g.window.beeps, std::vector<Sound>{Sound::MB_ICONERROR});
+  EXPECT_EQ(g.window.beeps, std::vector<Sound>{Sound::IconError});
 }
 
 TEST(PlayCycle, WrongAnswerShowsSolutionAndTakesAFifth) {
@@ -142,7 +142,7 @@ TEST(PlayCycle, WrongAnswerShowsSolutionAndTakesAFifth) {
   ASSERT_GT(before, 0);
   g.cycle.AufgabeBClick();
   EXPECT_EQ(g.Answer(""), Verdict::Wrong);
-  EXPECT_EQ(g.window.beeps.back(), Sound::MB_ICONERROR);
+  EXPECT_EQ(g.window.beeps.back(), Sound::IconError);
   EXPECT_EQ(g.cycle.Score(), ScoreAfterPenalty(before));
   EXPECT_EQ(g.window.At(Control::MeldungL).text, "Lösung wird als falsch angesehen!");
   EXPECT_EQ(g.window.At(Control::MeldungL).colour, clRed);
@@ -167,7 +167,7 @@ TEST(PlayCycle, IntermediateThenFinalResult) {
   g.cycle.AufgabeBClick();
   const std::string intermediate = Intermediate(g.cycle);
   EXPECT_EQ(g.Answer(intermediate), Verdict::Intermediate);
-  EXPECT_EQ(g.window.beeps, std::vector<Sound>{Sound::MB_OK});
+  EXPECT_EQ(g.window.beeps, std::vector<Sound>{Sound::Ok});
   EXPECT_EQ(g.window.At(Control::MeldungL).text, "Zwischenergebnis o.k., bitte weiter...!");
   EXPECT_EQ(g.window.At(Control::MeldungL).colour, clLime);
   EXPECT_EQ(g.window.At(Control::ZwischenL).text.substr(0, 2), "= ");
@@ -177,7 +177,7 @@ TEST(PlayCycle, IntermediateThenFinalResult) {
   g.ExpectState(PlayState::AwaitingFinalResult);
 
   EXPECT_EQ(g.Answer(Solution(g.cycle)), Verdict::Final);
-  EXPECT_EQ(g.window.beeps.back(), Sound::MB_OK);
+  EXPECT_EQ(g.window.beeps.back(), Sound::Ok);
   EXPECT_EQ(g.window.At(Control::MeldungL).text, "Lösung wurde als richtig erkannt!");
   EXPECT_EQ(g.window.At(Control::MeldungL).colour, SuccessColor);
   EXPECT_EQ(g.window.At(Control::ZwischenL).text, "= " + Solution(g.cycle));
@@ -216,7 +216,7 @@ TEST(PlayCycle, TheLastVerdictHandsTheTestButtonsFocusToTheEnd) {
 TEST(PlayCycle, ModeSwitchKeepsTheScreenAndFocusesNewTask) {
   Game g;
   g.cycle.ModusBClick();
-  EXPECT_TRUE(g.cycle.Mode());
+  EXPECT_EQ(g.cycle.Mode(), Mode::Factorise);
   EXPECT_EQ(g.window.At(Control::ModusB).text, "&Modus: Faktorisieren");
   EXPECT_EQ(g.window.focus, Control::AufgabeB);
   EXPECT_TRUE(g.window.At(Control::AufgabeB).isDefault);
@@ -225,7 +225,7 @@ TEST(PlayCycle, ModeSwitchKeepsTheScreenAndFocusesNewTask) {
   g.Answer("");
   g.cycle.ModusBClick();
   g.cycle.ModusBClick();
-  EXPECT_TRUE(g.cycle.Mode());
+  EXPECT_EQ(g.cycle.Mode(), Mode::Factorise);
   EXPECT_EQ(g.window.At(Control::ModusB).text, "&Modus: Faktorisieren");
 }
 
@@ -244,7 +244,7 @@ TEST(PlayCycle, TopLevelLocksTheModeAndAWrongAnswerUnlocksIt) {
   EXPECT_EQ(g.cycle.Level(), 6);
   EXPECT_TRUE(g.window.At(Control::ModusB).enabled);
   EXPECT_EQ(g.window.At(Control::ModusB).text,
-            g.cycle.Mode() ? "&Modus: Faktorisieren" : "&Modus: Multiplizieren");
+            g.cycle.Mode() == Mode::Factorise ? "&Modus: Faktorisieren" : "&Modus: Multiplizieren");
   EXPECT_EQ(g.window.At(Control::LevelL).text, "Champions´ League");
 }
 
@@ -256,9 +256,11 @@ TEST(PlayCycle, TopLevelTasksDrawTheirMode) {
       g.cycle.AufgabeBClick();
       if (g.cycle.Level() == 7) {
         ++topLevelTasks;
-        factorise += g.cycle.Mode();
+        factorise += g.cycle.Mode() == Mode::Factorise;
         const std::string instruction = g.window.At(Control::ZwischenL).text;
-        EXPECT_EQ(instruction.rfind(g.cycle.Mode() ? "Faktorisiere" : "Multipliziere", 0), 0u);
+        EXPECT_EQ(instruction.rfind(
+                      g.cycle.Mode() == Mode::Factorise ? "Faktorisiere" : "Multipliziere", 0),
+                  0u);
       }
       g.Answer(Solution(g.cycle));
     }
@@ -302,8 +304,8 @@ TEST(PlayCycle, ClicksDuringAYieldAreDropped) {
   SetYieldHook(nullptr);
   EXPECT_GT(nestedClicks, 0);
   EXPECT_EQ(g.window.At(Control::AufgabeL).textWrites, 1);
-  EXPECT_FALSE(g.cycle.Mode());
-  EXPECT_EQ(g.window.beeps, std::vector<Sound>{Sound::MB_ICONERROR});
+  EXPECT_EQ(g.cycle.Mode(), Mode::Multiply);
+  EXPECT_EQ(g.window.beeps, std::vector<Sound>{Sound::IconError});
   g.ExpectState(PlayState::ShowingVerdict);
 }
 

@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "app/binom_form.h"
-#include "app/display_check.h"
-#include "app/program_start.h"
-#include "app/quit_on_close.h"
+#include "app/desktop/display_check.h"
+#include "app/desktop/program_start.h"
+#include "app/desktop/quit_on_close.h"
+#include "app/window/binom_form.h"
 
 int main(int argc, char* argv[]) {
   if (!quadrel::CheckDisplay(argc, argv)) return 1;

@@ -39,17 +39,23 @@ struct VerdictLook {
 VerdictLook LookOf(Verdict verdict) {
   switch (verdict) {
     case Verdict::Final:
-      return {Sound::MB_OK, SuccessColor, text::FinalVerdict};
+      return {Sound::Ok, SuccessColor, text::FinalVerdict};
     case Verdict::Intermediate:
-      return {Sound::MB_OK, clLime, text::IntermediateVerdict};
+      return {Sound::Ok, clLime, text::IntermediateVerdict};
     case Verdict::Wrong:
     case Verdict::NotJudged:
       break;
   }
-  return {Sound::MB_ICONERROR, clRed, text::WrongVerdict};
+  return {Sound::IconError, clRed, text::WrongVerdict};
 }
 
 }  // namespace
+
+std::string_view VerdictMessage(Verdict verdict) { return LookOf(verdict).message; }
+
+std::string_view ModeCaption(Mode mode) {
+  return mode == Mode::Factorise ? text::FactoriseModeCaption : text::MultiplyModeCaption;
+}
 
 PlayCycle::PlayCycle(WindowOperations& window, Random random) : window_(window), random_(random) {}
 
@@ -133,10 +139,7 @@ void PlayCycle::ShowVerdict(Verdict verdict) {
   const VerdictLook look = LookOf(verdict);
   window_.SoundBeep(look.sound);
   // An intermediate result shows the pupil's own answer, spaced out; the others the solution.
-  window_.ShowText(
-      Control::ZwischenL,
-      std::string(text::ResultPrefix) +
-          (verdict == Verdict::Intermediate ? SpaceForDisplay(normalizedInput_) : solutionText_));
+  window_.ShowText(Control::ZwischenL, ResultLine(verdict));
   window_.SetFontColour(Control::MeldungL, look.colour);
   window_.ShowText(Control::MeldungL, look.message);
 }
@@ -146,9 +149,15 @@ void PlayCycle::GoTo(PlayState state) {
   ShowPlayState(window_, state, level_ >= TopLevel);
 }
 
-void PlayCycle::ShowModeCaption() {
-  window_.ShowText(Control::ModusB, mode_ == Mode::Factorise ? text::FactoriseModeCaption
-                                                             : text::MultiplyModeCaption);
+std::string PlayCycle::ResultLine(Verdict verdict) const {
+  return std::string(text::ResultPrefix) +
+         (verdict == Verdict::Intermediate ? SpaceForDisplay(normalizedInput_) : solutionText_);
 }
+
+std::string_view PlayCycle::ModeButtonCaption() const {
+  return level_ >= TopLevel ? text::RandomModeCaption : ModeCaption(mode_);
+}
+
+void PlayCycle::ShowModeCaption() { window_.ShowText(Control::ModusB, ModeCaption(mode_)); }
 
 }  // namespace quadrel

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/play_state.h"
 #include "game/window_operations.h"
@@ -18,6 +19,12 @@ enum class Verdict : std::uint8_t {
   Wrong,         // neither: a fifth of the points goes
   NotJudged,     // nothing was tested: the placeholder was unchanged, or a handler was running
 };
+
+// The message line of a judged verdict.
+std::string_view VerdictMessage(Verdict verdict);
+
+// The mode button's caption for `mode`.
+std::string_view ModeCaption(Mode mode);
 
 class PlayCycle {
  public:
@@ -37,8 +44,13 @@ class PlayCycle {
   PlayState State() const { return state_; }
   std::int32_t Score() const { return score_; }
   std::uint8_t Level() const { return level_; }
-  // The mode of the next task: true for "Faktorisieren", false for "Multiplizieren".
-  bool Mode() const { return mode_ == quadrel::Mode::Factorise; }
+  quadrel::Mode Mode() const { return mode_; }  // the mode of the next task
+  // What the mode button shows: the mode's caption, or from the top level on, where each task
+  // draws its mode, "Modus per Zufall".
+  std::string_view ModeButtonCaption() const;
+  // The result line that `verdict` of the answer just tested shows: for an intermediate result
+  // the pupil's own answer, spaced out; otherwise the solution.
+  std::string ResultLine(Verdict verdict) const;
   const Task& CurrentTask() const { return task_; }
   const std::string& NormalizedInput() const { return normalizedInput_; }
   const std::string& SolutionText() const { return solutionText_; }

@@ -35,8 +35,9 @@ enum class Control {
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::resetB) + 1;
 constexpr std::size_t IndexOf(Control control) { return static_cast<std::size_t>(control); }
 
-// The two system sounds: a recognised result, and a wrong answer or refused character.
-enum class Sound { MB_OK, MB_ICONERROR };
+// The two system sounds, the kinds of Windows' MessageBeep of those names (MB_OK and
+// MB_ICONERROR): a recognised result, and a wrong answer or refused character.
+enum class Sound { Ok, IconError };
 
 class WindowOperations {
  public:

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string_view>
 
-#include "app/program_start.h"
-#include "app/quit_on_close.h"
+#include "app/desktop/program_start.h"
+#include "app/desktop/quit_on_close.h"
 #include "game/score.h"
 #include "window_driver.h"
 

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QTest>
 
-#include "app/program_start.h"
+#include "app/desktop/program_start.h"
 #include "window_driver.h"
 
 using namespace quadrel;

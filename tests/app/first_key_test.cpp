@@ -23,7 +23,7 @@ class FirstKeyTest : public QObject {
   int ErrorBeeps() {
     int beeps = 0;
     for (const QList<QVariant>& call : *sounds)
-      beeps += call.at(0).value<Sound>() == Sound::MB_ICONERROR;
+      beeps += call.at(0).value<Sound>() == Sound::IconError;
     sounds->clear();
     return beeps;
   }
@@ -75,7 +75,7 @@ class FirstKeyTest : public QObject {
     QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
     QCOMPARE(Edit()->text(), U("Eingabe?"));
     QCOMPARE(ErrorBeeps(), 1);
-    QVERIFY(!window->Cycle().Mode());
+    QCOMPARE(window->Cycle().Mode(), Mode::Multiply);
     if (target != Edit()) return;
     QCOMPARE(Edit()->selectedText(), U("Eingabe?"));
     QTest::keyClicks(Edit(), QStringLiteral("x"));

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/qt_text.h"
+#include "app/window/qt_text.h"
 #include "game/texts.h"
 #include "window_driver.h"
 

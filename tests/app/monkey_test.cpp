@@ -17,7 +17,7 @@
 #include <random>
 #include <utility>
 
-#include "app/qt_text.h"
+#include "app/window/qt_text.h"
 #include "game/score.h"
 #include "game/texts.h"
 #include "window_driver.h"
@@ -52,7 +52,7 @@ constexpr std::array<Control, 4> PlayControls = {Control::AufgabeB, Control::Tes
 struct Snapshot {
   std::int32_t score;
   std::uint8_t level;
-  bool mode;
+  Mode mode;
   std::string task;
   QStringList texts;
   std::array<bool, 5> flags;
@@ -438,9 +438,9 @@ class MonkeyTest : public QObject {
           .arg(Text(Control::LevelL))
           .arg(cycle.Level());
     }
-    const QString modeCaption = Q(cycle.Level() >= TopLevel ? text::RandomModeCaption
-                                  : cycle.Mode()            ? text::FactoriseModeCaption
-                                                            : text::MultiplyModeCaption);
+    const QString modeCaption = Q(cycle.Level() >= TopLevel         ? text::RandomModeCaption
+                                  : cycle.Mode() == Mode::Factorise ? text::FactoriseModeCaption
+                                                                    : text::MultiplyModeCaption);
     if (Text(Control::ModusB) != modeCaption) {
       return QStringLiteral("ModusB reads %1, not %2").arg(Text(Control::ModusB), modeCaption);
     }
@@ -494,8 +494,7 @@ class MonkeyTest : public QObject {
         return QStringLiteral("task open with MeldungL \"%1\"").arg(meldung);
       }
       if (Text(Control::AufgabeL) != task) return QStringLiteral("AufgabeL is not the open task");
-      if (cycle.Level() < TopLevel &&
-          cycle.Mode() != (cycle.CurrentTask().Mode == Mode::Factorise)) {
+      if (cycle.Level() < TopLevel && cycle.Mode() != cycle.CurrentTask().Mode) {
         return QStringLiteral("ModusB names another mode than the open task's");
       }
       defaultError = defaultIsOnly(Control::TestB);

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/program_start.h"
-#include "app/qt_translation.h"
+#include "app/desktop/program_start.h"
+#include "app/desktop/qt_translation.h"
 #include "window_driver.h"
 
 using namespace quadrel;

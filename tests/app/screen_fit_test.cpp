@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/layout.h"
+#include "app/window/layout.h"
 #include "window_driver.h"
 
 using namespace quadrel;

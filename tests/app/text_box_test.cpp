@@ -5,7 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/announcer.h"
+#include "app/window/announcer.h"
 #include "window_driver.h"
 
 namespace quadrel {

@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "app/program_start.h"
+#include "app/desktop/program_start.h"
 #include "contrast.h"
 #include "window_driver.h"
 

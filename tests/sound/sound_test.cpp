@@ -1,7 +1,7 @@
 // The sounds as they reach ALSA: each test gives the process a HOME whose ALSA configuration
 // routes the default device into a file (or to a card that does not exist), before the first
 // sound, since ALSA reads its configuration once per process.
-#include "app/sound.h"
+#include "app/desktop/sound.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ class SoundOut : public testing::Test {
 fs::path SoundOut::home_;
 
 TEST_F(SoundOut, ErrorSoundIsAudible) {
-  const std::string bytes = Record(Sound::MB_ICONERROR);
+  const std::string bytes = Record(Sound::IconError);
   ASSERT_GT(bytes.size(), 10'000u);
   int peak = 0;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -88,21 +88,21 @@ TEST_F(SoundOut, ErrorSoundIsAudible) {
 // library is not loaded at start, and the first sound still plays through it.
 TEST_F(SoundOut, FirstSoundLoadsTheLibraryAndPlays) {
   EXPECT_EQ(dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
-  EXPECT_GT(Record(Sound::MB_OK).size(), 10'000u);
+  EXPECT_GT(Record(Sound::Ok).size(), 10'000u);
   EXPECT_NE(dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(SoundOut, SuccessAndErrorSoundDiffer) {
-  const std::string success = Record(Sound::MB_OK);
-  const std::string error = Record(Sound::MB_ICONERROR);
+  const std::string success = Record(Sound::Ok);
+  const std::string error = Record(Sound::IconError);
   ASSERT_FALSE(success.empty());
   ASSERT_FALSE(error.empty());
   EXPECT_TRUE(success != error);
 }
 
 TEST_F(SoundOut, BurstSoundsOnce) {
-  const std::string once = Record(Sound::MB_ICONERROR);
-  const std::string burst = Record(Sound::MB_ICONERROR, 100'000);
+  const std::string once = Record(Sound::IconError);
+  const std::string burst = Record(Sound::IconError, 100'000);
   ASSERT_FALSE(once.empty());
   ASSERT_EQ(burst.size(), once.size());
   EXPECT_TRUE(burst == once);
@@ -116,8 +116,8 @@ TEST(SoundWithoutDevice, PlaysNothingAndReturns) {
       {
         const fs::path home = UseAlsaConfig(R"(pcm.!default { type hw; card "NoSuchCard" })");
         for (int i = 0; i < 3; ++i) {
-          PlaySystemSound(Sound::MB_ICONERROR);
-          PlaySystemSound(Sound::MB_OK);
+          PlaySystemSound(Sound::IconError);
+          PlaySystemSound(Sound::Ok);
           std::this_thread::sleep_for(150ms);
         }
         fs::remove_all(home);

@@ -1,10 +1,10 @@
-#include "app/quit_on_close.h"
+#include "app/desktop/quit_on_close.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
-#include "app/x11_window_destroyed.h"
+#include "app/desktop/x11_window_destroyed.h"
 
 namespace quadrel {
 

@@ -8,7 +8,8 @@
 #include <QTextEdit>
 #include <type_traits>
 
-#include "app/layout.h"
+#include "app/window/answer_field.h"
+#include "app/window/layout.h"
 #include "game/colour.h"
 
 namespace quadrel {
@@ -18,7 +19,7 @@ template <layout::ControlKind kind>
 using WidgetOf = std::conditional_t<
     kind == layout::Label, QLabel,
     std::conditional_t<kind == layout::Button, QPushButton,
-                       std::conditional_t<kind == layout::Edit, QLineEdit, QTextEdit>>>;
+                       std::conditional_t<kind == layout::Edit, AnswerField, QTextEdit>>>;
 
 QColor ToQColor(Colour colour);
 void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour);

@@ -4,7 +4,7 @@
 #include <QMargins>
 #include <QSize>
 
-#include "app/layout.h"
+#include "app/window/layout.h"
 
 namespace quadrel {
 

@@ -1,4 +1,4 @@
-#include "app/announcer.h"
+#include "app/window/announcer.h"
 
 #include <QAccessibleWidget>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "app/x11_window_destroyed.h"
+#include "app/desktop/x11_window_destroyed.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/qt_translation.h"
+#include "app/desktop/qt_translation.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,4 +1,4 @@
-#include "app/controls.h"
+#include "app/window/controls.h"
 
 #include <QFontMetrics>
 #include <QTextBlockFormat>
@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/classic_palette.h"
-#include "app/focus_frame_button.h"
-#include "app/fonts.h"
-#include "game/input_filter.h"
+#include "app/desktop/classic_palette.h"
+#include "app/desktop/fonts.h"
+#include "app/window/focus_frame_button.h"
 
 namespace quadrel {
 
@@ -82,9 +81,8 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
       break;
     }
     case layout::Edit: {
-      auto* edit = new QLineEdit(parent);
+      auto* edit = new AnswerField(parent);
       UseClassicColours(edit);
-      edit->setMaxLength(static_cast<int>(MaxInputLength));
       if (look.FontColour) SetColour(edit, QPalette::Text, *look.FontColour);
       widget = edit;
       break;

@@ -1,4 +1,4 @@
-#include "app/sound.h"
+#include "app/desktop/sound.h"
 
 #include <atomic>
 #include <chrono>
@@ -26,10 +26,6 @@ void MarkPlayed(Sound sound) {
                                                     std::memory_order_relaxed);
 }
 
-// Decided before the platform headers come in: <windows.h> defines MB_OK and MB_ICONERROR as
-// macros, which would clash with the names of the enum.
-constexpr bool IsError(Sound sound) { return sound == Sound::MB_ICONERROR; }
-
 }  // namespace
 }  // namespace quadrel
 
@@ -41,7 +37,7 @@ namespace quadrel {
 
 void PlaySystemSound(Sound sound) {
   if (PlayedRecently(sound)) return;
-  MessageBeep(IsError(sound) ? MB_ICONERROR : MB_OK);
+  MessageBeep(sound == Sound::IconError ? MB_ICONERROR : MB_OK);
   MarkPlayed(sound);
 }
 
@@ -54,7 +50,7 @@ void PlaySystemSound(Sound sound) {
 #include <canberra.h>
 #include <dlfcn.h>
 
-#include "app/application_id.h"
+#include "app/desktop/application_id.h"
 
 namespace quadrel {
 namespace {
@@ -122,7 +118,7 @@ void PlaySystemSound(Sound sound) {
   if (player.Context == nullptr) return;
   // An error only means there is nothing to play on; the caller is not interested.
   player.Library.Play(player.Context, 0, CA_PROP_EVENT_ID,
-                      IsError(sound) ? "dialog-error" : "complete", nullptr);
+                      sound == Sound::IconError ? "dialog-error" : "complete", nullptr);
   MarkPlayed(sound);
 }
 

@@ -1,9 +1,7 @@
-#include "app/binom_form.h"
+#include "app/window/binom_form.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
@@ -12,15 +10,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/accessibility.h"
-#include "app/announcer.h"
-#include "app/classic_palette.h"
-#include "app/fonts.h"
-#include "app/qt_text.h"
-#include "app/screen_fit.h"
-#include "app/sound.h"
-#include "app/window_icon.h"
-#include "game/input_filter.h"
+#include "app/desktop/accessibility.h"
+#include "app/desktop/classic_palette.h"
+#include "app/desktop/fonts.h"
+#include "app/desktop/sound.h"
+#include "app/desktop/window_icon.h"
+#include "app/window/announcer.h"
+#include "app/window/dialog_keys.h"
+#include "app/window/qt_text.h"
+#include "app/window/screen_fit.h"
+#include "game/score.h"
 #include "game/texts.h"
 #include "task/task.h"
 #include "util/yield.h"
@@ -112,20 +111,22 @@ void TBinomF::SetUpControls() {
   OnClick(EndeB, &TBinomF::EndeBClick);
   OnClick(resetB, &TBinomF::resetBClick);
   connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::EingabeEChange);
-  // Text beyond the field's length is cut before the field takes it; the cut beeps once, like a
-  // refused character.
-  connect(EingabeE, &QLineEdit::inputRejected, this, [this] { SoundBeep(Sound::MB_ICONERROR); });
+  dialogKeys_ = new DialogKeys(*this, *EndeB);
+  dialogKeys_->RefuseAltKeysIn(*EingabeE);
+  const auto refuse = [this] { SoundBeep(Sound::IconError); };
+  connect(EingabeE, &AnswerField::Refused, this, refuse);
+  connect(dialogKeys_, &DialogKeys::Refused, this, refuse);
   connect(qApp, &QApplication::focusChanged, this, &TBinomF::NoteFocusChange);
   connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::NoteFieldState);
   connect(EingabeE, &QLineEdit::selectionChanged, this, &TBinomF::NoteFieldState);
   connect(EingabeE, &QLineEdit::cursorPositionChanged, this, &TBinomF::NoteFieldState);
   TitelL->installEventFilter(this);
-  EingabeE->installEventFilter(this);
   HilfeMemo->viewport()->installEventFilter(this);
   WidmungsMemo->viewport()->installEventFilter(this);
 }
 
-void TBinomF::OnClick(QPushButton* button, void (TBinomF::*handler)()) {
+template <typename Handler>
+void TBinomF::OnClick(QPushButton* button, Handler handler) {
   // An Alt shortcut clicks 100 ms after the key, by which time the button may have been
   // disabled; a disabled button must never act.
   connect(button, &QPushButton::clicked, this, [this, button, handler] {
@@ -176,30 +177,32 @@ void TBinomF::AufgabeBClick() {
   if (runs) announcer_->Announce({ZwischenL->text(), AufgabeL->text()});
 }
 
-void TBinomF::TestBClick() {
-  const bool runs = !cycle_.Running();
+Verdict TBinomF::TestBClick() {
   const std::uint8_t level = cycle_.Level();
-  const QString mode = ModusB->text();
-  if (runs) messageWritten_ = false;
-  cycle_.TestBClick();
-  // An unchanged placeholder is not judged: no verdict, nothing to say.
-  if (!runs || !messageWritten_) return;
-  QStringList message = {MeldungL->text(), ZwischenL->text(),
-                         PunkteTL->text() + QStringLiteral(": ") + PunkteZL->text()};
-  if (cycle_.Level() != level) message << LevelL->text();
+  const std::string_view modeCaption = cycle_.ModeButtonCaption();
+  const Verdict verdict = cycle_.TestBClick();
+  // An unchanged placeholder, or a click while a handler runs, is not judged: nothing to say.
+  if (verdict == Verdict::NotJudged) return verdict;
+  QStringList message = {
+      Q(VerdictMessage(verdict)), Q(cycle_.ResultLine(verdict)),
+      Q(text::PointsWord) + QStringLiteral(": ") + QString::number(cycle_.Score())};
+  if (cycle_.Level() != level) message << Q(LevelName(cycle_.Level()));
   // The top level takes the mode out of the pupil's hands, and a lower one gives it back.
-  if (ModusB->text() != mode) message << WithoutAccelerator(ModusB->text());
-  if (cycle_.Level() > TopLevel) {
-    message << ExitMemo->accessibleName() << ExitMemo->toPlainText().split(u'\n');
+  if (cycle_.ModeButtonCaption() != modeCaption) {
+    message << WithoutAccelerator(Q(cycle_.ModeButtonCaption()));
+  }
+  if (cycle_.State() == PlayState::GameOver) {
+    message << Q(text::ClosingName) << Lines(text::ClosingLines).split(u'\n');
   }
   announcer_->Announce(message);
+  return verdict;
 }
 
 void TBinomF::ModusBClick() {
   const bool runs = !cycle_.Running();
   cycle_.ModusBClick();
   // The focus stays on or goes to "neue Aufgabe?", so only the caption tells the new mode.
-  if (runs) announcer_->Announce({WithoutAccelerator(ModusB->text())});
+  if (runs) announcer_->Announce({WithoutAccelerator(Q(ModeCaption(cycle_.Mode())))});
 }
 
 void TBinomF::HilfeBClick() {
@@ -245,26 +248,13 @@ QString TBinomF::NameOf(const QWidget* control) {
   return {};
 }
 
-void TBinomF::EingabeEChange() {
-  if (EingabeE->isReadOnly()) return;
-  const QString typed = EingabeE->text();
-  const FilteredInput filtered = FilterInput(Utf16(typed));
-  if (filtered.Refused == 0) return;
-  for (int i = 0; i < filtered.Refused; ++i) SoundBeep(Sound::MB_ICONERROR);
-  // The refused characters go in one step, so a pasted text of a million of them neither
-  // recurses nor freezes.
-  const auto keep = static_cast<qsizetype>(filtered.Kept);
-  const int caret = EingabeE->cursorPosition();
-  EingabeE->setText(typed.left(keep));
-  EingabeE->setCursorPosition(std::min<int>(caret, static_cast<int>(keep)));
-}
+void TBinomF::EingabeEChange() { EingabeE->RefuseForbiddenCharacters(); }
 
 void TBinomF::resetBClick() { ShowText(Control::EingabeE, {}); }
 
 void TBinomF::EndeBClick() { close(); }
 
 void TBinomF::ShowText(Control control, std::string_view text) {
-  if (control == Control::MeldungL) messageWritten_ = true;
   QWidget* widget = Widget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A carriage return breaks a label's line.
@@ -297,7 +287,7 @@ void TBinomF::EnableControl(Control control, bool enabled) {
   widget->setEnabled(enabled);
   // Disabling the focused button must leave Enter with the default button.
   if (hadFocus && !enabled) {
-    if (QPushButton* button = EnabledDefaultButton()) button->setFocus(Qt::OtherFocusReason);
+    if (QPushButton* button = EnabledDefaultButton(*this)) button->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -354,7 +344,8 @@ void TBinomF::NoteFieldState() {
 
 void TBinomF::ReturnFocusFromTextBox(const QWidget* box) {
   QWidget* back = focusWhenShown_[TextBoxIndex(box)];
-  if (back == nullptr || !back->isEnabled() || !back->isVisible()) back = EnabledDefaultButton();
+  if (back == nullptr || !back->isEnabled() || !back->isVisible())
+    back = EnabledDefaultButton(*this);
   if (back == nullptr) return;
   back->setFocus(Qt::OtherFocusReason);
   // The answer field is given back as the pupil left it, so a selected placeholder is still
@@ -381,39 +372,6 @@ void TBinomF::SoundBeep(Sound sound) {
 
 QPushButton* TBinomF::Button(Control control) const {
   return static_cast<QPushButton*>(Widget(control));
-}
-
-void TBinomF::Trigger(QPushButton* button) {
-  if (button != nullptr && button->isEnabled() && button->isVisible()) button->click();
-}
-
-QPushButton* TBinomF::EnabledDefaultButton() const {
-  for (QWidget* control : controls_) {
-    auto* button = qobject_cast<QPushButton*>(control);
-    if (button != nullptr && button->isDefault() && button->isEnabled() && button->isVisible()) {
-      return button;
-    }
-  }
-  return nullptr;
-}
-
-void TBinomF::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  const bool escape = event->key() == Qt::Key_Escape;
-  if (!enter && !escape) {
-    if (!RefuseUnclaimedAltKey(event)) QWidget::keyPressEvent(event);
-    return;
-  }
-  event->accept();
-  QWidget* focus = focusWidget();
-  // In a multi-line text box Enter and Esc stay in the box.
-  if (focus == HilfeMemo || focus == ExitMemo || focus == WidmungsMemo) return;
-  auto* focusedButton = qobject_cast<QPushButton*>(focus);
-  if (enter) {
-    Trigger(focusedButton != nullptr ? focusedButton : EnabledDefaultButton());
-  } else if (focusedButton != nullptr || focus == EingabeE) {
-    Trigger(EndeB);
-  }
 }
 
 void TBinomF::changeEvent(QEvent* event) {
@@ -519,62 +477,7 @@ layout::ControlLook TBinomF::LookOf(Control control) const {
   return ScaledLook(layout::LookOf(control), scale_);
 }
 
-// A superscript digit typed into the answer field, directly (AltGr+2 on a German keyboard) or
-// composed from the dead key "^" and a digit (an input method's commit), enters "^" and the
-// digit, both or, where the field's length leaves no room for both, neither. Pasted text and
-// text the program writes keep going through the character filter.
-bool TBinomF::TypeSuperscriptAsPower(QEvent* event) {
-  QString typed;
-  if (event->type() == QEvent::KeyPress) {
-    typed = static_cast<QKeyEvent*>(event)->text();
-  } else if (event->type() == QEvent::InputMethod) {
-    typed = static_cast<QInputMethodEvent*>(event)->commitString();
-  } else {
-    return false;
-  }
-  const QString written = QString::fromStdU16String(WithPowerSigns(Utf16(typed)));
-  if (written == typed) return false;
-  const qsizetype room =
-      EingabeE->maxLength() - EingabeE->text().size() + EingabeE->selectedText().size();
-  if (written.size() > room) {
-    SoundBeep(Sound::MB_ICONERROR);
-  } else if (event->type() == QEvent::KeyPress) {
-    EingabeE->insert(written);
-  } else {
-    const auto* input = static_cast<QInputMethodEvent*>(event);
-    QInputMethodEvent translated(input->preeditString(), input->attributes());
-    translated.setCommitString(written, input->replacementStart(), input->replacementLength());
-    QCoreApplication::sendEvent(EingabeE, &translated);
-  }
-  return true;
-}
-
-// Alt with a letter that no enabled button takes: the classic desktop refuses the key with the
-// error sound, where Qt would hand it to the focused control as text. AltGr, which Windows
-// reports as Ctrl+Alt, still types.
-bool TBinomF::RefuseUnclaimedAltKey(QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  const Qt::KeyboardModifiers modifiers = key->modifiers();
-  if (!modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier) ||
-      key->text().isEmpty() || !key->text().front().isPrint()) {
-    return false;
-  }
-  SoundBeep(Sound::MB_ICONERROR);
-  return true;
-}
-
-// A read-only field shows a verdict's answer; neither a key nor an input method (a dead key's
-// composed character, an input method's text) may change it.
-bool TBinomF::KeepReadOnlyField(QEvent* event) const {
-  return EingabeE->isReadOnly() && event->type() == QEvent::InputMethod;
-}
-
 bool TBinomF::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == EingabeE && (RefuseUnclaimedAltKey(event) || KeepReadOnlyField(event) ||
-                              (!EingabeE->isReadOnly() && TypeSuperscriptAsPower(event)))) {
-    return true;
-  }
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == TitelL) TitelLClick();

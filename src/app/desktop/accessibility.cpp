@@ -1,4 +1,4 @@
-#include "app/accessibility.h"
+#include "app/desktop/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

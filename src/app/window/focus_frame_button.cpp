@@ -1,4 +1,4 @@
-#include "app/focus_frame_button.h"
+#include "app/window/focus_frame_button.h"
 
 #include <QPainter>
 #include <QPen>

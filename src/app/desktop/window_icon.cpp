@@ -1,10 +1,10 @@
-#include "app/window_icon.h"
+#include "app/desktop/window_icon.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
 
-#include "app/application_id.h"
+#include "app/desktop/application_id.h"
 
 #if defined(__linux__)
 #include <png.h>

@@ -1,13 +1,13 @@
-#include "app/program_start.h"
+#include "app/desktop/program_start.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 
-#include "app/accessibility.h"
-#include "app/application_id.h"
-#include "app/fonts.h"
-#include "app/qt_translation.h"
+#include "app/desktop/accessibility.h"
+#include "app/desktop/application_id.h"
+#include "app/desktop/fonts.h"
+#include "app/desktop/qt_translation.h"
 #include "game/texts.h"
 
 namespace quadrel {

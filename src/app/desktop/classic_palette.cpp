@@ -1,4 +1,4 @@
-#include "app/classic_palette.h"
+#include "app/desktop/classic_palette.h"
 
 #include <QAbstractScrollArea>
 #include <QChildEvent>

@@ -1,8 +1,8 @@
-#include "app/fonts.h"
+#include "app/desktop/fonts.h"
 
 #include <string_view>
 
-#include "app/layout.h"
+#include "app/window/layout.h"
 
 namespace quadrel {
 
