@@ -206,9 +206,13 @@ def check(reader, program):
 
     # Into the help text with Tab; the way passes "Programm-Ende".
     passed_end = False
+    now = focused(program)
     for _ in range(len(nodes(program))):
         xdotool("key", "Tab")
-        now = wait_for("a focused control after Tab", lambda: focused(program), SPEECH_TIMEOUT)
+        # A busy machine may still show the old focus; the next Tab waits until it has moved.
+        before = now
+        now = wait_for("the focus to move on after Tab",
+                       lambda: (name := focused(program)) != before and name, SPEECH_TIMEOUT)
         passed_end = passed_end or now == "Programm-Ende"
         if now == "Hilfetext":
             break
