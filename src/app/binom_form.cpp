@@ -5,7 +5,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -29,10 +28,15 @@ namespace quadrel {
 
 namespace {
 
-// A caption as it is spoken: without the "&" that marks its accelerator letter.
-QString WithoutAccelerator(QString caption) {
-  static const QRegularExpression marker(QStringLiteral("&(.)"));
-  return caption.replace(marker, QStringLiteral("\\1"));
+// A caption as it is spoken: without the "&" that marks its accelerator letter ("&&" is a
+// literal "&"). A plain scan: a regular expression would load its library at start.
+QString WithoutAccelerator(const QString& caption) {
+  QString spoken;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'\n') ++i;
+    spoken += caption[i];
+  }
+  return spoken;
 }
 
 // The first line of a text box that is not blank and does not repeat the box's name, which is
