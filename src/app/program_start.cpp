@@ -16,7 +16,7 @@ void PrepareApplication() {
   QCoreApplication::setApplicationName(QString::fromUtf8(text::ApplicationName.data()));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
   UseOwnStyle();
-  InstallGermanQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  InstallGermanQtTextsWhenNeeded(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   InstallAccessibleWindowRole();
 #if !defined(_WIN32)
   // Qt's default font here goes by a generic name that only a slow fallback search resolves,
