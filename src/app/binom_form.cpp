@@ -15,6 +15,7 @@
 #include "app/announcer.h"
 #include "app/classic_palette.h"
 #include "app/fonts.h"
+#include "app/program_start.h"
 #include "app/qt_text.h"
 #include "app/screen_fit.h"
 #include "app/sound.h"
@@ -436,7 +437,10 @@ void TBinomF::paintEvent(QPaintEvent* event) {
   QTimer::singleShot(0, this, &TBinomF::FinishStart);
 }
 
-void TBinomF::FinishStart() { setWindowIcon(ProgramIcon()); }
+void TBinomF::FinishStart() {
+  setWindowIcon(ProgramIcon());
+  ReturnFreedStartMemory();
+}
 
 void TBinomF::FitFrame() {
   // Once the window manager has framed the window, shrink the client area so that frame and

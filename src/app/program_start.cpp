@@ -10,6 +10,10 @@
 #include "app/qt_translation.h"
 #include "game/texts.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quadrel {
 
 void PrepareApplication() {
@@ -23,6 +27,12 @@ void PrepareApplication() {
   // and every line edit lays out its text in the default font as it is made. The window font as
   // the default spares that search and a font the window never shows.
   QGuiApplication::setFont(WindowFont());
+#endif
+}
+
+void ReturnFreedStartMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
 #endif
 }
 
