@@ -1,12 +1,15 @@
 // The texts that Qt itself supplies are German on the real window, whatever the desktop's
 // language; ctest runs this under an English and a C locale.
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 #include "app/desktop/program_start.h"
@@ -114,6 +117,27 @@ class QtTextsTest : public QObject {
     const QString before = QCoreApplication::translate("QLineEdit", "&Copy");
     QVERIFY(!InstallGermanQtTexts(directory.path()));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), before);
+  }
+
+  // Qt's texts wait for their first use, but a screen reader reads Qt's names of keys and
+  // actions without any menu: they are installed as soon as it comes on. Another language
+  // under the German file name tells this installation apart from the first.
+  void screenReaderComingOnGetsQtTexts() {
+    const QString file = QStringLiteral("qtbase_fr");
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QTranslator expected;
+    QVERIFY(expected.load(file, translations));
+    const QString copy = expected.translate("QLineEdit", "&Copy");
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QVERIFY(QFile::copy(translations + u'/' + file + QStringLiteral(".qm"),
+                        directory.filePath(QStringLiteral("qtbase_de.qm"))));
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Copy") != copy);
+    InstallGermanQtTextsWhenNeeded(directory.path());
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Copy") != copy);
+    QAccessible::setActive(true);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), copy);
+    QAccessible::setActive(false);
   }
 };
 

@@ -6,11 +6,15 @@ namespace quadrel {
 
 // Needs the application object and comes before the window exists: the application's names,
 // the program's own widget style, the default font, the window's role for screen readers and
-// Qt's own texts in German.
+// Qt's own texts in German from their first use on.
 void PrepareApplication();
 
 // Fusion, built into every Qt, whatever widget style the desktop sets (QT_STYLE_OVERRIDE, a
 // platform theme's choice): a dark style would draw dark button faces whatever the palette.
 void UseOwnStyle();
+
+// Once the start is finished: hands the memory the start used and freed back to the system,
+// which the C library would otherwise keep for later allocations.
+void ReturnFreedStartMemory();
 
 }  // namespace quadrel

@@ -11,4 +11,10 @@ namespace quadrel {
 // with a broken one, Qt keeps its own English texts and nothing is said.
 bool InstallGermanQtTexts(const QString& directory);
 
+// Installs them as above the first time Qt could show or say one of its texts: just before the
+// first context menu is made, or as soon as a screen reader is on (it reads Qt's names of keys
+// and actions); at once if one is on already. The start's first frame needs none of Qt's texts,
+// so it comes without reading the file.
+void InstallGermanQtTextsWhenNeeded(const QString& directory);
+
 }  // namespace quadrel

@@ -1,7 +1,6 @@
 #include "app/window/announcer.h"
 
 #include <QAccessibleWidget>
-#include <QRegularExpression>
 #include <mutex>
 
 namespace quadrel {
@@ -19,12 +18,36 @@ void ExposeAsNotification() {
       });
 }
 
+// Space, tab, line and page breaks: the blanks of plain ASCII text.
+bool IsBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+// The non-empty parts of a line between gaps of two or more blanks. A plain scan: a regular
+// expression would load its library at start.
+QStringList SplitAtWideGaps(const QString& line) {
+  QStringList groups;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < line.size();) {
+    if (!IsBlank(line[i])) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < line.size() && IsBlank(line[end])) ++end;
+    if (end - i >= 2) {
+      if (i > start) groups << line.sliced(start, i - start);
+      start = end;
+    }
+    i = end;
+  }
+  if (line.size() > start) groups << line.sliced(start);
+  return groups;
+}
+
 // Single letters with a blank after each, as in "W a h n s i n n !", spell a word; a screen
 // reader would read them out letter by letter. Such a run of three or more letters, with one
 // closing mark, is closed up to the word; two or more blanks between words count as one.
 QString CloseLetterSpacing(const QString& line) {
-  static const QRegularExpression wideGap(QStringLiteral("\\s{2,}"));
-  QStringList groups = line.split(wideGap, Qt::SkipEmptyParts);
+  QStringList groups = SplitAtWideGaps(line);
   for (QString& group : groups) {
     const QStringList words = group.split(u' ');
     const auto spelled = [&words] {

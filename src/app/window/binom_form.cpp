@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -13,6 +12,7 @@
 #include "app/desktop/accessibility.h"
 #include "app/desktop/classic_palette.h"
 #include "app/desktop/fonts.h"
+#include "app/desktop/program_start.h"
 #include "app/desktop/sound.h"
 #include "app/desktop/window_icon.h"
 #include "app/window/announcer.h"
@@ -28,10 +28,15 @@ namespace quadrel {
 
 namespace {
 
-// A caption as it is spoken: without the "&" that marks its accelerator letter.
-QString WithoutAccelerator(QString caption) {
-  static const QRegularExpression marker(QStringLiteral("&(.)"));
-  return caption.replace(marker, QStringLiteral("\\1"));
+// A caption as it is spoken: without the "&" that marks its accelerator letter ("&&" is a
+// literal "&"). A plain scan: a regular expression would load its library at start.
+QString WithoutAccelerator(const QString& caption) {
+  QString spoken;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'\n') ++i;
+    spoken += caption[i];
+  }
+  return spoken;
 }
 
 // The first line of a text box that is not blank and does not repeat the box's name, which is
@@ -390,7 +395,10 @@ void TBinomF::paintEvent(QPaintEvent* event) {
   QTimer::singleShot(0, this, &TBinomF::FinishStart);
 }
 
-void TBinomF::FinishStart() { setWindowIcon(ProgramIcon()); }
+void TBinomF::FinishStart() {
+  setWindowIcon(ProgramIcon());
+  ReturnFreedStartMemory();
+}
 
 void TBinomF::FitFrame() {
   // Once the window manager has framed the window, shrink the client area so that frame and

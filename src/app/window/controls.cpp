@@ -6,7 +6,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
-#include <cmath>
 
 #include "app/desktop/classic_palette.h"
 #include "app/desktop/fonts.h"
@@ -25,10 +24,11 @@ QFont FontOf(const layout::ControlLook& look) {
 }
 
 // Lines of a text box at the classic line height of its font (1.15 em), so the dedication's
-// thirteen lines fit their box as they do with the classic Windows fonts.
+// thirteen lines fit their box as they do with the classic Windows fonts. (qRound, not
+// std::round, which here is a call into the maths library, one more to load at start.)
 void SetLineHeight(QTextEdit* memo) {
   QTextBlockFormat format;
-  format.setLineHeight(std::round(memo->font().pixelSize() * 1.15), QTextBlockFormat::FixedHeight);
+  format.setLineHeight(qRound(memo->font().pixelSize() * 1.15), QTextBlockFormat::FixedHeight);
   QTextCursor cursor(memo->document());
   cursor.select(QTextCursor::Document);
   cursor.mergeBlockFormat(format);

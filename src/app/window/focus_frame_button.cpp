@@ -1,7 +1,6 @@
 #include "app/window/focus_frame_button.h"
 
 #include <QPainter>
-#include <QPen>
 
 namespace quadrel {
 
@@ -14,13 +13,16 @@ void FocusFrameButton::paintEvent(QPaintEvent* event) {
   // "Eingabe löschen", gets the frame on the border itself, so the caption stays whole.
   const int captionHeight = fontMetrics().height();
   const int inset = height() >= captionHeight + 2 * (BorderWidth + FrameWidth) ? BorderWidth : 0;
+  // Four filled bands, the same pixels as a 2-pixel pen along the rectangle: filling needs
+  // neither Qt's line stroker nor the maths library at the first paint.
+  const QRect outer = rect().adjusted(inset, inset, -inset, -inset);
+  const QRect inner = outer.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+  const QColor colour = palette().color(QPalette::Active, QPalette::WindowText);
   QPainter painter(this);
-  QPen pen(palette().color(QPalette::Active, QPalette::WindowText), FrameWidth);
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  const double middle = inset + FrameWidth / 2.0;
-  painter.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), FrameWidth), colour);
+  painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), FrameWidth), colour);
+  painter.fillRect(QRect(outer.left(), inner.top(), FrameWidth, inner.height()), colour);
+  painter.fillRect(QRect(inner.right() + 1, inner.top(), FrameWidth, inner.height()), colour);
 }
 
 }  // namespace quadrel
