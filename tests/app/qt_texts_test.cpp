@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <memory>
 
 #include "app/desktop/program_start.h"
@@ -120,25 +119,34 @@ class QtTextsTest : public QObject {
   }
 
   // Qt's texts wait for their first use, but a screen reader reads Qt's names of keys and
-  // actions without any menu: they are installed as soon as it comes on. Another language
-  // under the German file name tells this installation apart from the first.
+  // actions without any menu: they are installed as soon as it comes on. Installing a translation
+  // tells every object that the language changed.
   void screenReaderComingOnGetsQtTexts() {
-    const QString file = QStringLiteral("qtbase_fr");
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    QTranslator expected;
-    QVERIFY(expected.load(file, translations));
-    const QString copy = expected.translate("QLineEdit", "&Copy");
+    const QString file = QStringLiteral("/qtbase_de.qm");
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
-    QVERIFY(QFile::copy(translations + u'/' + file + QStringLiteral(".qm"),
-                        directory.filePath(QStringLiteral("qtbase_de.qm"))));
-    QVERIFY(QCoreApplication::translate("QLineEdit", "&Copy") != copy);
+    QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + file,
+                        directory.path() + file));
+    LanguageChanges changes;
     InstallGermanQtTextsWhenNeeded(directory.path());
-    QVERIFY(QCoreApplication::translate("QLineEdit", "&Copy") != copy);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(changes.Count, 0);
     QAccessible::setActive(true);
-    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), copy);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(changes.Count > 0);
     QAccessible::setActive(false);
   }
+
+ private:
+  // Counts the application's language changes while it lives.
+  struct LanguageChanges : QObject {
+    LanguageChanges() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (watched == qApp && event->type() == QEvent::LanguageChange) ++Count;
+      return false;
+    }
+    int Count = 0;
+  };
 };
 
 int main(int argc, char* argv[]) { return RunWindowTests<QtTextsTest>(argc, argv); }
