@@ -1,6 +1,6 @@
 #!/bin/bash
 # Runs one of the checks beside it (check_accessibility.py, check_speech.py) against the real
-# program with everything a screen reader would have: its own X server (xvfb-run -a), or with
+# program with everything a screen reader would have: its own X server (on-own-x-server), or with
 # --wayland its own headless Wayland compositor (weston) and no X server at all, its own D-Bus
 # session and the AT-SPI bus on it. Nothing it starts outlives it, whether the check passes,
 # fails or is interrupted.
@@ -61,11 +61,11 @@ fi
 check=${1-}
 [[ $# -eq 2 && -f $here/$check && -x $2 ]] ||
   fail "usage: run.sh [--wayland] CHECK PATH/TO/quadrel (CHECK a script beside run.sh, then an executable)"
-display_tools=(xvfb-run xauth)
+display_tools=(Xvfb)
 [[ $platform == x11 ]] || display_tools=(weston)
 for tool in "${display_tools[@]}" dbus-run-session dbus-send timeout "$launcher" "$python"; do
   command -v "$tool" >/dev/null ||
-    fail "$tool is missing (Debian packages xvfb, xauth, weston, dbus, at-spi2-core, python3)"
+    fail "$tool is missing (Debian packages xvfb, weston, dbus, at-spi2-core, python3)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (Debian package python3-pyatspi)"
 
@@ -110,17 +110,16 @@ trap 'exit 143' TERM HUP
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-# xvfb-run keeps its Xauthority in a directory of its own under TMPDIR and leaves it behind when
-# it is killed; under $work it goes with the rest.
+# Whatever the tools below keep under TMPDIR goes with the rest of $work.
 export TMPDIR=$work
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # timeout leads a process group of its own that holds everything started below: the session
 # bus, the X server or compositor, the bus launcher with its bus and registry, the program. When
-# time is up timeout signals that group; cleanup ends whatever of it is still there. Parallel
-# runs search for a free display from different numbers; a compositor's socket lies in this
+# time is up timeout signals that group; cleanup ends whatever of it is still there. The X server
+# chooses a free display itself, so parallel runs never meet; a compositor's socket lies in this
 # run's own XDG_RUNTIME_DIR.
-display=(xvfb-run -a -n $((100 + $$ % 400)) -e "$work/xvfb.log" -s "-screen 0 1024x768x24 -nolisten tcp")
+display=("$here/../on-own-x-server" -e "$work/xvfb.log" 1024x768x24)
 [[ $platform == x11 ]] || display=()
 timeout -k 5 "$limit" dbus-run-session -- \
   "${display[@]}" "$BASH" "$here/run.sh" --in-session "$platform" "$check" "$2" &
