@@ -26,9 +26,7 @@ class ClassicMenus : public QObject {
   }
 };
 
-}  // namespace
-
-QPalette ClassicPalette() {
+QPalette MakeClassicPalette() {
   const QColor face(239, 239, 239), disabledText(190, 190, 190);
   QPalette palette(Qt::black, face, Qt::white, QColor(159, 159, 159), QColor(184, 184, 184),
                    Qt::black, Qt::white, Qt::white, face);
@@ -49,6 +47,14 @@ QPalette ClassicPalette() {
   palette.setColor(QPalette::Disabled, QPalette::Base, face);
   palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
   palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+  return palette;
+}
+
+}  // namespace
+
+// Made once: every control, scroll bar and context menu then shares the one palette's data.
+QPalette ClassicPalette() {
+  static const QPalette palette = MakeClassicPalette();
   return palette;
 }
 

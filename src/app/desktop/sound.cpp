@@ -55,6 +55,12 @@ void PlaySystemSound(Sound sound) {
 namespace quadrel {
 namespace {
 
+// The function `name` of a library that dlopen opened, or nullptr.
+template <typename Function>
+Function Symbol(void* library, const char* name) {
+  return reinterpret_cast<Function>(dlsym(library, name));
+}
+
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Without an audio device ALSA writes several lines to stderr on every attempt, yet silence is
@@ -64,8 +70,7 @@ void QuietAlsa() {
   using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
   void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
   if (alsa == nullptr) return;
-  auto setHandler =
-      reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  const auto setHandler = Symbol<int (*)(ErrorHandler)>(alsa, "snd_lib_error_set_handler");
   if (setHandler != nullptr) setHandler(IgnoreAlsaError);
 }
 
@@ -75,11 +80,6 @@ struct Canberra {
   int (*ChangeProps)(ca_context*, ...);
   int (*Play)(ca_context*, uint32_t, ...);
 };
-
-template <typename Function>
-Function Symbol(void* library, const char* name) {
-  return reinterpret_cast<Function>(dlsym(library, name));
-}
 
 struct Player {
   Canberra Library{};

@@ -84,8 +84,8 @@ std::array<QWidget*, ControlCount> TBinomF::CreateControls() {
 }
 
 void TBinomF::SetUpControls() {
-  PunkteTL->setText(Q(text::PointsWord));
-  GleichL->setText(Q(text::Equals));
+  ShowText(Control::PunkteTL, text::PointsWord);
+  ShowText(Control::GleichL, text::Equals);
   resetB->setText(Q(text::ResetCaption));
   AufgabeB->setText(Q(text::NewTaskCaption));
   EndeB->setText(Q(text::EndCaption));
@@ -140,7 +140,7 @@ void TBinomF::OnClick(QPushButton* button, Handler handler) {
 }
 
 void TBinomF::FormCreate() {
-  TitelL->setText(Q(text::Title));
+  ShowText(Control::TitelL, text::Title);
   ShowText(Control::VersionL, text::Version);
   ShowText(Control::wwwL, text::WebAddress);
   SetLines(ExitMemo, Lines(text::ClosingLines));
@@ -149,7 +149,6 @@ void TBinomF::FormCreate() {
   // The help text is long and hidden at start; it is filled when first shown.
   HilfeMemo->hide();
   cycle_.ShowStart();
-  FitStartTexts();
   // Orange from the first frame on: a desktop that never activates the window (a Wayland
   // compositor without focus) must not leave it in the button-face grey.
   ShowOrangeBackground();
@@ -162,16 +161,6 @@ void TBinomF::ShowOrangeBackground() {
   QPalette background = palette();
   background.setColor(QPalette::Window, ToQColor(clOrange));
   setPalette(background);
-}
-
-// The start texts fit their labels in the classic fonts; the fonts at hand may be wider. The
-// first frame already shows them in the font they keep.
-void TBinomF::FitStartTexts() {
-  for (const layout::ControlLook& look : layout::Controls) {
-    if (look.Kind == layout::Label) {
-      FitFontToWidth(static_cast<QLabel*>(Widget(look.Id)), LookOf(look.Id));
-    }
-  }
 }
 
 // A blind pupil hears what the play handlers change on screen, in reading order. A click that
@@ -262,7 +251,9 @@ void TBinomF::EndeBClick() { close(); }
 void TBinomF::ShowText(Control control, std::string_view text) {
   QWidget* widget = Widget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    // A carriage return breaks a label's line.
+    // A carriage return breaks a label's line. The text fits its label in the classic fonts; the
+    // fonts at hand may be wider, so the label's font is fitted as the text is written, and the
+    // first frame already shows each start text in the font it keeps.
     label->setText(Q(text).replace(u'\r', u'\n'));
     FitFontToWidth(label, LookOf(control));
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {

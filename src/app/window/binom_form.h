@@ -85,7 +85,6 @@ class TBinomF : public QWidget, public WindowOperations {
   layout::ControlLook LookOf(Control control) const;
   // What the first frame need not wait for: the icon.
   void FinishStart();
-  void FitStartTexts();
   void ShowOrangeBackground();
   QPushButton* Button(Control control) const;
   bool IsTextBox(const QWidget* widget) const;
