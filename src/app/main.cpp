@@ -1,13 +1,16 @@
 #include <QApplication>
 
 #include "app/desktop/display_check.h"
+#include "app/desktop/font_configuration.h"
 #include "app/desktop/program_start.h"
 #include "app/desktop/quit_on_close.h"
 #include "app/window/binom_form.h"
 
 int main(int argc, char* argv[]) {
   if (!quadrel::CheckDisplay(argc, argv)) return 1;
+  quadrel::FontConfigurationReader fontConfiguration;
   QApplication application(argc, argv);
+  fontConfiguration.Wait();
   quadrel::PrepareApplication();
   quadrel::TBinomF BinomF;
   quadrel::QuitWhenClosed(BinomF);

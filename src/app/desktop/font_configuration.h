@@ -1,0 +1,24 @@
+// The system's font configuration, read while Qt starts.
+#pragma once
+
+#include <thread>
+
+namespace quadrel {
+
+// On Linux fontconfig reads its configuration files and its font cache once per program, when Qt
+// looks up its first font: the costliest single step of the start. It needs nothing from Qt, so
+// a thread of its own reads them while the application connects to the display. Elsewhere Qt
+// asks the system for its fonts and nothing is read.
+class FontConfigurationReader {
+ public:
+  FontConfigurationReader();
+
+  // Returns once the configuration is read. Comes before Qt's first font lookup, which would
+  // otherwise read it a second time.
+  void Wait();
+
+ private:
+  std::jthread reader_;
+};
+
+}  // namespace quadrel
