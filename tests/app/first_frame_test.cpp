@@ -1,10 +1,12 @@
 // The window's first frame is already its finished start-up look: orange, whether the window is
-// ever activated or not, with every start text in the font it keeps. Neither the activation nor
-// the work done after the first frame changes the background or a start text.
+// ever activated or not, with every start text in the font it keeps and the focus frame on the
+// button that takes the focus. Neither the activation nor the work done after the first frame
+// changes the background, a start text or a button.
 #include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/desktop/program_start.h"
@@ -16,6 +18,13 @@ using namespace quadrel::testing;
 namespace {
 
 QList<QLabel*> Labels(const TBinomF& window) { return window.findChildren<QLabel*>(); }
+
+QList<QWidget*> LabelsAndButtons(const TBinomF& window) {
+  QList<QWidget*> controls;
+  for (QLabel* label : Labels(window)) controls << label;
+  for (QPushButton* button : window.findChildren<QPushButton*>()) controls << button;
+  return controls;
+}
 
 QList<QFont> LabelFonts(const TBinomF& window) {
   QList<QFont> fonts;
@@ -70,10 +79,11 @@ class FirstFrameTest : public QObject {
     QCOMPARE(first.fonts, LabelFonts(window));
     const QImage finished = window.grab().toImage();
     QCOMPARE(finished.pixelColor(10, 100), orange);
-    for (const QLabel* label : Labels(window)) {
-      if (!label->isVisible()) continue;
-      QVERIFY2(unshown.copy(label->geometry()) == finished.copy(label->geometry()),
-               qPrintable(label->objectName()));
+    QCOMPARE(QApplication::focusWidget(), Find(window, "AufgabeB"));
+    for (const QWidget* control : LabelsAndButtons(window)) {
+      if (!control->isVisible()) continue;
+      QVERIFY2(unshown.copy(control->geometry()) == finished.copy(control->geometry()),
+               qPrintable(control->objectName()));
     }
   }
 };

@@ -14,7 +14,16 @@ class FocusFrameButton : public QPushButton {
   using QPushButton::QPushButton;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Whether the frame is drawn: the button has the focus, or its window has not been active yet
+  // and hands it the focus as soon as it is. The desktop activates a new window only after its
+  // first frame; that frame shows the focus where it is about to be.
+  bool ShowsFocus() const;
+
+  bool windowWasActive_ = false;
 };
 
 }  // namespace quadrel
