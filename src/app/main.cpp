@@ -10,8 +10,9 @@ int main(int argc, char* argv[]) {
   if (!quadrel::CheckDisplay(argc, argv)) return 1;
   quadrel::FontConfigurationReader fontConfiguration;
   QApplication application(argc, argv);
-  fontConfiguration.Wait();
+  fontConfiguration.ListFontsForQt();
   quadrel::PrepareApplication();
+  fontConfiguration.Wait();
   quadrel::TBinomF BinomF;
   quadrel::QuitWhenClosed(BinomF);
   BinomF.show();

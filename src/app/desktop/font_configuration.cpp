@@ -2,6 +2,9 @@
 
 #if !defined(_WIN32)
 #include <fontconfig/fontconfig.h>
+
+#include <QFontDatabase>
+#include <QStringList>
 #endif
 
 namespace quadrel {
@@ -10,9 +13,17 @@ namespace quadrel {
 
 FontConfigurationReader::FontConfigurationReader() = default;
 
+void FontConfigurationReader::ListFontsForQt() {}
+
 #else
 
 FontConfigurationReader::FontConfigurationReader() : reader_([] { FcInit(); }) {}
+
+// Qt's font database is shared by all threads and locked while it is filled.
+void FontConfigurationReader::ListFontsForQt() {
+  Wait();
+  reader_ = std::jthread([] { QFontDatabase::families(); });
+}
 
 #endif
 

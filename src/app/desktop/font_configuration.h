@@ -1,4 +1,5 @@
-// The system's font configuration, read while Qt starts.
+// The system's font configuration and Qt's list of the installed fonts, both read while the
+// program starts.
 #pragma once
 
 #include <thread>
@@ -6,15 +7,20 @@
 namespace quadrel {
 
 // On Linux fontconfig reads its configuration files and its font cache once per program, when Qt
-// looks up its first font: the costliest single step of the start. It needs nothing from Qt, so
-// a thread of its own reads them while the application connects to the display. Elsewhere Qt
-// asks the system for its fonts and nothing is read.
+// looks up its first font, and Qt then lists every installed font: the costliest steps of the
+// start. A thread of their own does both while the program connects to the display and prepares
+// the application. Elsewhere Qt asks the system for its fonts, and nothing is read ahead.
 class FontConfigurationReader {
  public:
+  // Starts reading the configuration, which needs nothing from Qt.
   FontConfigurationReader();
 
-  // Returns once the configuration is read. Comes before Qt's first font lookup, which would
-  // otherwise read it a second time.
+  // Once the application object exists: waits for the configuration, then has Qt list the
+  // installed fonts on the thread.
+  void ListFontsForQt();
+
+  // Returns once all is read. Comes before the window's first font, which would otherwise read
+  // it a second time.
   void Wait();
 
  private:
