@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 #include "app/desktop/accessibility.h"
@@ -20,6 +21,10 @@ void PrepareApplication() {
   QCoreApplication::setApplicationName(QString::fromUtf8(text::ApplicationName.data()));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
   UseOwnStyle();
+  // The style would keep an image of each button face it has drawn, one per size and state, up
+  // to 95 KB for the wide "neue Aufgabe?"; the window repaints its buttons seldom enough to
+  // draw them afresh.
+  QPixmapCache::setCacheLimit(0);
   InstallGermanQtTextsWhenNeeded(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   InstallAccessibleWindowRole();
 #if !defined(_WIN32)

@@ -379,16 +379,15 @@ void TBinomF::changeEvent(QEvent* event) {
 }
 
 // The icon is not part of the first frame: the window is mapped and painted before it is made.
+// The memory the start freed goes back once the window has settled: by then its activation and
+// the repaint that follows have freed theirs as well.
 void TBinomF::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (firstFramePainted_) return;
   firstFramePainted_ = true;
-  QTimer::singleShot(0, this, &TBinomF::FinishStart);
-}
-
-void TBinomF::FinishStart() {
-  setWindowIcon(ProgramIcon());
-  ReturnFreedStartMemory();
+  QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+  constexpr int SettledMilliseconds = 250;
+  QTimer::singleShot(SettledMilliseconds, this, &ReturnFreedStartMemory);
 }
 
 void TBinomF::FitFrame() {

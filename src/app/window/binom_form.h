@@ -84,7 +84,6 @@ class TBinomF : public QWidget, public WindowOperations {
   // The control's row at the window's current factor.
   layout::ControlLook LookOf(Control control) const;
   // What the first frame need not wait for: the icon.
-  void FinishStart();
   void ShowOrangeBackground();
   QPushButton* Button(Control control) const;
   bool IsTextBox(const QWidget* widget) const;
