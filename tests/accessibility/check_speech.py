@@ -208,11 +208,16 @@ def check(reader, program):
     passed_end = False
     now = focused(program)
     for _ in range(len(nodes(program))):
+        since = len(reader.said())
         xdotool("key", "Tab")
-        # A busy machine may still show the old focus; the next Tab waits until it has moved.
+        # A busy machine may still show the old focus; the next Tab waits until it has moved,
+        # and until Orca has taken the key: keys that reach it faster than it keeps up make it
+        # drop the changes of focus they cause.
         before = now
         now = wait_for("the focus to move on after Tab",
                        lambda: (name := focused(program)) != before and name, SPEECH_TIMEOUT)
+        reader.wait_to_hear("Orca's echo of Tab", lambda said: said == "tab", since,
+                            SPEECH_TIMEOUT)
         passed_end = passed_end or now == "Programm-Ende"
         if now == "Hilfetext":
             break
@@ -220,6 +225,8 @@ def check(reader, program):
         raise Failure("Tab never reached the help text")
     if not passed_end:
         raise Failure("the way into the help text did not pass 'Programm-Ende'")
+    reader.wait_to_hear("the help text's name as the focus reaches it",
+                        lambda said: said.startswith("Hilfetext"), since, SPEECH_TIMEOUT)
     since = len(reader.said())
     xdotool("key", "Down")
     reader.wait_to_hear("a line of the help text after Down", lambda said: len(said) > 0, since,
