@@ -83,7 +83,6 @@ class TBinomF : public QWidget, public WindowOperations {
   void PlaceFrame(QPoint place);
   // The control's row at the window's current factor.
   layout::ControlLook LookOf(Control control) const;
-  // What the first frame need not wait for: the icon.
   void ShowOrangeBackground();
   QPushButton* Button(Control control) const;
   bool IsTextBox(const QWidget* widget) const;
