@@ -4,12 +4,14 @@
 #include "app/desktop/font_configuration.h"
 #include "app/desktop/program_start.h"
 #include "app/desktop/quit_on_close.h"
+#include "app/desktop/session_bus.h"
 #include "app/window/binom_form.h"
 
 int main(int argc, char* argv[]) {
   if (!quadrel::CheckDisplay(argc, argv)) return 1;
   quadrel::FontConfigurationReader fontConfiguration;
   QApplication application(argc, argv);
+  quadrel::SessionBusConnector sessionBus;
   fontConfiguration.ListFontsForQt();
   quadrel::PrepareApplication();
   fontConfiguration.Wait();

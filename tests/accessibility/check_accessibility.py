@@ -142,6 +142,10 @@ def check(program):
     action = title.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     expect(names == ["Press"], f"the title offers the actions {names}, not 'Press'")
+    # Qt's own texts are German once a screen reader is on, its descriptions of actions too.
+    descriptions = [action.getDescription(i) for i in range(action.nActions)]
+    expect(descriptions == ["Aktion auslösen"],
+           f"the title's action is described as {descriptions}, not 'Aktion auslösen'")
     action.doAction(0)
     wait_for("dedication showing after the title's action",
              lambda: has_state(dedication, pyatspi.STATE_SHOWING), CHANGE_TIMEOUT)

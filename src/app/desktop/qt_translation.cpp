@@ -59,11 +59,9 @@ bool InstallGermanQtTexts(const QString& directory) {
   return true;
 }
 
+// Asking Qt whether a screen reader is on would connect its bridge to the session bus before the
+// window needs it; the bridge comes on later anyway, when its bus has answered.
 void InstallGermanQtTextsWhenNeeded(const QString& directory) {
-  if (QAccessible::isActive()) {
-    InstallGermanQtTexts(directory);
-    return;
-  }
   new GermanQtTextsOnFirstUse(directory);
 }
 
