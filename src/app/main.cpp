@@ -14,8 +14,8 @@ int main(int argc, char* argv[]) {
   quadrel::SessionBusConnector sessionBus;
   fontConfiguration.ListFontsForQt();
   quadrel::PrepareApplication();
-  fontConfiguration.Wait();
   quadrel::TBinomF BinomF;
+  fontConfiguration.Wait();
   quadrel::QuitWhenClosed(BinomF);
   BinomF.show();
   BinomF.activateWindow();
