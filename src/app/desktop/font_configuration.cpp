@@ -5,6 +5,8 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+
+#include "app/desktop/helper_thread.h"
 #endif
 
 namespace quadrel {
@@ -17,12 +19,12 @@ void FontConfigurationReader::ListFontsForQt() {}
 
 #else
 
-FontConfigurationReader::FontConfigurationReader() : reader_([] { FcInit(); }) {}
+FontConfigurationReader::FontConfigurationReader() : reader_(StartBeside([] { FcInit(); })) {}
 
 // Qt's font database is shared by all threads and locked while it is filled.
 void FontConfigurationReader::ListFontsForQt() {
   Wait();
-  reader_ = std::jthread([] { QFontDatabase::families(); });
+  reader_ = StartBeside([] { QFontDatabase::families(); });
 }
 
 #endif

@@ -2,6 +2,8 @@
 
 #if !defined(_WIN32)
 #include <QDBusConnection>
+
+#include "app/desktop/helper_thread.h"
 #endif
 
 namespace quadrel {
@@ -12,7 +14,8 @@ SessionBusConnector::SessionBusConnector() = default;
 
 #else
 
-SessionBusConnector::SessionBusConnector() : connector_([] { QDBusConnection::sessionBus(); }) {}
+SessionBusConnector::SessionBusConnector()
+    : connector_(StartBeside([] { QDBusConnection::sessionBus(); })) {}
 
 #endif
 
