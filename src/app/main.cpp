@@ -12,10 +12,9 @@ int main(int argc, char* argv[]) {
   quadrel::FontConfigurationReader fontConfiguration;
   QApplication application(argc, argv);
   quadrel::SessionBusConnector sessionBus;
-  fontConfiguration.ListFontsForQt();
   quadrel::PrepareApplication();
-  quadrel::TBinomF BinomF;
   fontConfiguration.Wait();
+  quadrel::TBinomF BinomF;
   quadrel::QuitWhenClosed(BinomF);
   BinomF.show();
   BinomF.activateWindow();

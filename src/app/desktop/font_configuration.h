@@ -1,5 +1,4 @@
-// The system's font configuration and Qt's list of the installed fonts, both read while the
-// program starts.
+// The system's font configuration, read while Qt starts.
 #pragma once
 
 #include <thread>
@@ -7,21 +6,17 @@
 namespace quadrel {
 
 // On Linux fontconfig reads its configuration files and its font cache once per program, when Qt
-// looks up its first font, and Qt then lists every installed font: the costliest steps of the
-// start. A thread of their own does both while the program connects to the display, prepares the
-// application and begins its window. Elsewhere Qt asks the system for its fonts, and nothing is
-// read ahead.
+// looks up its first font: the costliest single step of the start. It needs nothing from Qt, so
+// a thread of its own reads them while the application connects to the display. Qt then lists
+// the installed fonts at the window's first font, on the main thread, which has nothing else to
+// do meanwhile: a list made on the thread would only leave its memory in that thread's heap.
+// Elsewhere Qt asks the system for its fonts and nothing is read.
 class FontConfigurationReader {
  public:
-  // Starts reading the configuration, which needs nothing from Qt.
   FontConfigurationReader();
 
-  // Once the application object exists: waits for the configuration, then has Qt list the
-  // installed fonts on the thread. Qt locks its font database while the list is made, so the
-  // window can be built meanwhile: its first font waits for the list.
-  void ListFontsForQt();
-
-  // Returns once all is read; comes before the application object goes.
+  // Returns once the configuration is read. Comes before Qt's first font lookup, which would
+  // otherwise read it a second time.
   void Wait();
 
  private:
