@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/window/layout.h"
+#include "game/layout.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

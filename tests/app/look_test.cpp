@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "app/desktop/application_id.h"
-#include "app/window/layout.h"
 #include "contrast.h"
+#include "game/layout.h"
 #include "game/score.h"
 #include "window_fixture.h"
 

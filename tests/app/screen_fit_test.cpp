@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/window/layout.h"
+#include "game/layout.h"
 #include "window_driver.h"
 
 using namespace quadrel;

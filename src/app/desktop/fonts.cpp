@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/window/layout.h"
+#include "game/layout.h"
 
 namespace quadrel {
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "app/window/controls.h"
-#include "app/window/layout.h"
+#include "game/layout.h"
 #include "game/play_cycle.h"
 #include "game/window_operations.h"
 

@@ -9,8 +9,8 @@
 #include <type_traits>
 
 #include "app/window/answer_field.h"
-#include "app/window/layout.h"
 #include "game/colour.h"
+#include "game/layout.h"
 
 namespace quadrel {
 

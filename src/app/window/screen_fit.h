@@ -4,7 +4,7 @@
 #include <QMargins>
 #include <QSize>
 
-#include "app/window/layout.h"
+#include "game/layout.h"
 
 namespace quadrel {
 
