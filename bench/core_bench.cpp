@@ -4,7 +4,7 @@
 
 #include "check/normalize.h"
 #include "check/recognize.h"
-#include "task/task.h"
+#include "task/build_task.h"
 #include "util/yield.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "check/normalize.h"
 #include "check/recognize.h"
 #include "fuzz_check.h"
+#include "task/build_task.h"
 #include "task/formula.h"
 #include "task/random.h"
-#include "task/task.h"
 
 namespace {
 

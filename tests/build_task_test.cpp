@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "check/recognize.h"
-#include "task/task.h"
+#include "task/build_task.h"
 
 namespace quadrel {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "check/normalize.h"
 #include "check/recognize.h"
+#include "task/build_task.h"
 #include "task/generate.h"
-#include "task/task.h"
 
 namespace quadrel {
 namespace {

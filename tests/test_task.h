@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "task/task.h"
+#include "task/build_task.h"
 
 namespace quadrel::testing {
 

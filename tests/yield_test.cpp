@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "check/normalize.h"
-#include "task/task.h"
+#include "task/build_task.h"
 
 namespace quadrel {
 namespace {

@@ -6,6 +6,7 @@
 #include "check/recognize.h"
 #include "game/score.h"
 #include "game/texts.h"
+#include "task/build_task.h"
 
 namespace quadrel {
 

@@ -53,8 +53,6 @@ class PlayCycle {
   std::string ResultLine(Verdict verdict) const;
   const Task& CurrentTask() const { return task_; }
   const std::string& NormalizedInput() const { return normalizedInput_; }
-  const std::string& SolutionText() const { return solutionText_; }
-  const std::string& IntermediateText() const { return intermediateText_; }
   bool Running() const { return running_; }
 
  private:

@@ -1,10 +1,11 @@
+#include "task/build_task.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "task/formula.h"
 #include "task/generate.h"
-#include "task/task.h"
 #include "task/task_text.h"
 #include "util/yield.h"
 

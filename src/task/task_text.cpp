@@ -44,26 +44,6 @@ std::string CrossedProductBracketText(const Task& task, Slot c, Slot x, Slot y, 
 
 namespace {
 
-// A task text in the form a row of Formulas names, written by the builders above.
-std::string SumText(const Task& task, const SumOrder& order) {
-  const auto slot = [&](std::size_t i) { return ExpandedSlot(order.terms[i]); };
-  if (order.count == 2) return TwoTermText(task, slot(0), slot(1), order.ops[0]);
-  return ThreeTermText(task, slot(0), slot(1), slot(2), order.ops[0], order.ops[1]);
-}
-
-std::string FactoredText(const Task& task, const FactoredForm& form) {
-  const bool plus = form.op == '+';
-  switch (form.shape) {
-    case Factoring::Square:
-      return SquareBracketText(task, SlotC, form.x, form.y, form.op);
-    case Factoring::Product:
-      return ProductBracketText(task, SlotC, form.x, form.y, plus);
-    case Factoring::CrossedProduct:
-      break;
-  }
-  return CrossedProductBracketText(task, SlotC, form.x, form.y, plus);
-}
-
 const Formula& FormulaOf(const Task& task) {
   const Formula* formula = FindFormula(task.FormulaKind);
   assert(formula != nullptr && "the task text is written for a built task");
@@ -77,14 +57,16 @@ std::string MultiplyTaskText(const Task& task, std::uint8_t level, Random& rando
   const auto forms = static_cast<unsigned>(formula.multiplyTexts.size());
   // A kind with several written forms draws one; at level 0 one of the first two.
   const unsigned draw = forms == 1 ? 0 : random(level == 0 ? 2 : forms);
-  return FactoredText(task, formula.factored[formula.multiplyTexts[draw]]);
+  const FactoredForm& form = formula.factored[formula.multiplyTexts[draw]];
+  return Written([&](auto& sink) { WriteFactored(sink, task, form); });
 }
 
 std::string FactoriseTaskText(const Task& task, std::uint8_t level, Random& random) {
   // Drawn for every kind, also where all its forms are the same.
   const unsigned draw = level >= 3 ? random(FactoriseTextDraws) : 0;
   const Formula& formula = FormulaOf(task);
-  return SumText(task, formula.sums[formula.factoriseTexts[draw]]);
+  const SumOrder& order = formula.sums[formula.factoriseTexts[draw]];
+  return Written([&](auto& sink) { WriteSum(sink, task, order); });
 }
 
 }  // namespace quadrel
