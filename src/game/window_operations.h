@@ -38,6 +38,7 @@ constexpr std::size_t IndexOf(Control control) { return static_cast<std::size_t>
 // The two system sounds, the kinds of Windows' MessageBeep of those names (MB_OK and
 // MB_ICONERROR): a recognised result, and a wrong answer or refused character.
 enum class Sound { Ok, IconError };
+inline constexpr std::size_t SoundCount = static_cast<std::size_t>(Sound::IconError) + 1;
 
 class WindowOperations {
  public:

@@ -1,5 +1,6 @@
 #include "app/desktop/sound.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -9,11 +10,36 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What each sound plays: the event of the desktop's sound theme, and the kind of Windows'
+// MessageBeep (MB_OK, MB_ICONERROR).
+struct SoundRow {
+  Sound Id;
+  const char* ThemeEvent;
+  unsigned WindowsBeep;
+};
+
+constexpr std::array<SoundRow, SoundCount> Sounds = {{
+    {Sound::Ok, "complete", 0x00},
+    {Sound::IconError, "dialog-error", 0x10},
+}};
+
+constexpr bool EachRowInItsPlace() {
+  for (std::size_t i = 0; i < Sounds.size(); ++i) {
+    if (static_cast<std::size_t>(Sounds[i].Id) != i) return false;
+  }
+  return true;
+}
+static_assert(EachRowInItsPlace(), "the rows of Sounds follow the order of Sound");
+
+const SoundRow& RowOf(Sound sound) { return Sounds[static_cast<std::size_t>(sound)]; }
+
 // A pasted text full of refused characters asks for one sound per character; one is enough,
 // and the rest must cost next to nothing.
-constexpr auto kBurstGap = std::chrono::milliseconds(100);
+constexpr auto BurstGap = std::chrono::milliseconds(100);
 
-std::atomic<Clock::time_point> quietUntil[] = {Clock::time_point::min(), Clock::time_point::min()};
+// Per sound, when it may sound again; the clock's epoch, before any moment of the program, at
+// first.
+std::array<std::atomic<Clock::time_point>, SoundCount> quietUntil{};
 
 bool PlayedRecently(Sound sound) {
   return Clock::now() < quietUntil[static_cast<std::size_t>(sound)].load(std::memory_order_relaxed);
@@ -22,7 +48,7 @@ bool PlayedRecently(Sound sound) {
 // Counted from the end of the call: a slow audio back end must not turn a burst into one
 // blocking call per character.
 void MarkPlayed(Sound sound) {
-  quietUntil[static_cast<std::size_t>(sound)].store(Clock::now() + kBurstGap,
+  quietUntil[static_cast<std::size_t>(sound)].store(Clock::now() + BurstGap,
                                                     std::memory_order_relaxed);
 }
 
@@ -37,7 +63,8 @@ namespace quadrel {
 
 void PlaySystemSound(Sound sound) {
   if (PlayedRecently(sound)) return;
-  MessageBeep(sound == Sound::IconError ? MB_ICONERROR : MB_OK);
+  static_assert(MB_OK == 0x00 && MB_ICONERROR == 0x10);
+  MessageBeep(RowOf(sound).WindowsBeep);
   MarkPlayed(sound);
 }
 
@@ -117,8 +144,7 @@ void PlaySystemSound(Sound sound) {
   const Player& player = TheSoundPlayer();
   if (player.Context == nullptr) return;
   // An error only means there is nothing to play on; the caller is not interested.
-  player.Library.Play(player.Context, 0, CA_PROP_EVENT_ID,
-                      sound == Sound::IconError ? "dialog-error" : "complete", nullptr);
+  player.Library.Play(player.Context, 0, CA_PROP_EVENT_ID, RowOf(sound).ThemeEvent, nullptr);
   MarkPlayed(sound);
 }
 
