@@ -1,4 +1,4 @@
-// Every text the pupil sees, in UTF-8, exactly as the window shows it.
+// Every text the program shows or prints, in UTF-8, exactly as it shows it.
 #pragma once
 
 #include <array>
@@ -64,6 +64,11 @@ inline constexpr std::array<std::string_view, 9> ClosingLines = {
     " ",
     "(Da hilft nur noch, das Programm zu beenden.)",
 };
+
+// Written to standard error when the program is started without a graphical session.
+inline constexpr std::string_view NoDisplay =
+    "Quadrel braucht eine grafische Oberfläche, aber weder DISPLAY (X11) noch WAYLAND_DISPLAY "
+    "(Wayland) ist gesetzt; bitte in einer grafischen Sitzung starten.\n";
 
 // The dedication behind the title, and the help text ("Doku-Text"); defined in texts.cpp.
 extern const std::array<std::string_view, 13> DedicationLines;

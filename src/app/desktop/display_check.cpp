@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "game/texts.h"
+
 namespace quadrel {
 
 #if defined(__linux__)
@@ -34,10 +36,7 @@ bool CheckDisplay(int argc, const char* const argv[]) {
       HasOption(argc, argv, "-platform") || HasOption(argc, argv, "-display")) {
     return true;
   }
-  std::fputs(
-      "Quadrel braucht eine grafische Oberfläche, aber weder DISPLAY (X11) noch WAYLAND_DISPLAY "
-      "(Wayland) ist gesetzt; bitte in einer grafischen Sitzung starten.\n",
-      stderr);
+  std::fwrite(text::NoDisplay.data(), 1, text::NoDisplay.size(), stderr);
   return false;
 }
 
