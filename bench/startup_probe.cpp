@@ -294,11 +294,11 @@ int main(int argc, char* argv[]) {
     for (const Start& start : starts[p]) all.push_back(start.*field);
     return all;
   };
-  std::printf("\n%-14s %-18s %7s %15s %7s\n", "program", "figure", "median", "quartiles", "range");
+  std::printf("\n%-14s %-18s %7s %17s %7s\n", "program", "figure", "median", "quartiles", "range");
   for (std::size_t p = 0; p < programs.size(); ++p) {
     for (const Figure& figure : kFigures) {
       const std::vector<double> all = values(p, figure.field);
-      std::printf("%-14s %-18s %7.1f %7.1f-%-7.1f %7.1f\n", NameOf(programs[p]).c_str(),
+      std::printf("%-14s %-18s %7.2f %7.2f-%-7.2f %7.2f\n", NameOf(programs[p]).c_str(),
                   figure.name, Quantile(all, 0.5), Quantile(all, 0.25), Quantile(all, 0.75),
                   Quantile(all, 1) - Quantile(all, 0));
     }
