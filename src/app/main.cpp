@@ -1,21 +1,24 @@
 #include <QApplication>
 
 #include "app/desktop/display_check.h"
-#include "app/desktop/font_configuration.h"
 #include "app/desktop/program_start.h"
 #include "app/desktop/quit_on_close.h"
-#include "app/desktop/session_bus.h"
+#include "app/startup/after_first_frame.h"
+#include "app/startup/font_configuration.h"
+#include "app/startup/session_bus.h"
+#include "app/startup/work_beside.h"
 #include "app/window/binom_form.h"
 
 int main(int argc, char* argv[]) {
   if (!quadrel::CheckDisplay(argc, argv)) return 1;
-  quadrel::FontConfigurationReader fontConfiguration;
+  quadrel::WorkBeside fontConfiguration(quadrel::ReadFontConfiguration);
   QApplication application(argc, argv);
-  quadrel::SessionBusConnector sessionBus;
+  quadrel::WorkBeside sessionBus(quadrel::ConnectSessionBus);
   quadrel::PrepareApplication();
   fontConfiguration.Wait();
   quadrel::TBinomF BinomF;
   quadrel::QuitWhenClosed(BinomF);
+  quadrel::ReturnFreedMemoryOnceSettled(BinomF);
   BinomF.show();
   BinomF.activateWindow();
   return QApplication::exec();

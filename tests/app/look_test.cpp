@@ -84,6 +84,23 @@ class LookTest : public WindowFixture {
     QCOMPARE(window->size(), QSize(763, 534));
   }
 
+  // The icon's pixels, built into the program, are those of its PNG in each size a window
+  // manager shows.
+  void windowIconIsItsPngs_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 24, 32, 48, 64}) QTest::addRow("%d", size) << size;
+  }
+
+  void windowIconIsItsPngs() {
+    QFETCH(int, size);
+    QTRY_VERIFY(!window->windowIcon().isNull());
+    const QImage png(
+        QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(QLatin1String(ApplicationId)));
+    QVERIFY(!png.isNull());
+    QCOMPARE(window->windowIcon().pixmap(size).toImage(),
+             png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+
   // Every row of the layout table, then a few controls against the numbers written out: their
   // place, font and colours.
   void controls_data() {

@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <string>
 
-#include "app/binom_form.h"
+#include "app/window/binom_form.h"
 #include "check/recognize.h"
 
 namespace quadrel::testing {

@@ -5,15 +5,10 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 
-#include "app/desktop/accessibility.h"
 #include "app/desktop/application_id.h"
 #include "app/desktop/fonts.h"
 #include "app/desktop/qt_translation.h"
 #include "game/texts.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace quadrel {
 
@@ -26,18 +21,11 @@ void PrepareApplication() {
   // draw them afresh.
   QPixmapCache::setCacheLimit(0);
   InstallGermanQtTextsWhenNeeded(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  InstallAccessibleWindowRole();
 #if !defined(_WIN32)
   // Qt's default font here goes by a generic name that only a slow fallback search resolves,
   // and every line edit lays out its text in the default font as it is made. The window font as
   // the default spares that search and a font the window never shows.
   QGuiApplication::setFont(WindowFont());
-#endif
-}
-
-void ReturnFreedStartMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
 #endif
 }
 

@@ -14,8 +14,4 @@ void PrepareApplication();
 // platform theme's choice): a dark style would draw dark button faces whatever the palette.
 void UseOwnStyle();
 
-// Once the start is finished: hands the memory the start used and freed back to the system,
-// which the C library would otherwise keep for later allocations.
-void ReturnFreedStartMemory();
-
 }  // namespace quadrel

@@ -3,22 +3,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
 #include <algorithm>
-#include <cmath>
 
-#include "app/desktop/accessibility.h"
 #include "app/desktop/classic_palette.h"
 #include "app/desktop/fonts.h"
-#include "app/desktop/program_start.h"
 #include "app/desktop/sound.h"
-#include "app/desktop/window_icon.h"
+#include "app/startup/after_first_frame.h"
+#include "app/window/accessibility.h"
 #include "app/window/announcer.h"
 #include "app/window/dialog_keys.h"
 #include "app/window/qt_text.h"
-#include "app/window/screen_fit.h"
 #include "game/score.h"
 #include "game/texts.h"
 #include "task/task.h"
@@ -63,15 +57,17 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   setAccessibleName(Q(text::WindowTitle));
   SetUpControls();
   announcer_ = new Announcer(this);
-  ExposeTitleAsButton();
-  move(FitScreen(QPoint(layout::FrameLeft, layout::FrameTop)));
+  move(fit_.FitScreen(QPoint(layout::FrameLeft, layout::FrameTop)));
   FormCreate();
+  ShowIconAfterFirstFrame(*this);
 }
 
 // The focus moves while Qt deletes the controls; by then this class must hear nothing more.
 TBinomF::~TBinomF() { disconnect(qApp, nullptr, this, nullptr); }
 
 std::array<QWidget*, ControlCount> TBinomF::CreateControls() {
+  // Before the first control, which may already be shown to a screen reader.
+  InstallAccessibleInterfaces();
   setPalette(ClassicPalette());
   setFont(WindowFont());
   std::array<QWidget*, ControlCount> controls{};
@@ -122,9 +118,6 @@ void TBinomF::SetUpControls() {
   connect(EingabeE, &AnswerField::Refused, this, refuse);
   connect(dialogKeys_, &DialogKeys::Refused, this, refuse);
   connect(qApp, &QApplication::focusChanged, this, &TBinomF::NoteFocusChange);
-  connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::NoteFieldState);
-  connect(EingabeE, &QLineEdit::selectionChanged, this, &TBinomF::NoteFieldState);
-  connect(EingabeE, &QLineEdit::cursorPositionChanged, this, &TBinomF::NoteFieldState);
   TitelL->installEventFilter(this);
   HilfeMemo->viewport()->installEventFilter(this);
   WidmungsMemo->viewport()->installEventFilter(this);
@@ -255,7 +248,7 @@ void TBinomF::ShowText(Control control, std::string_view text) {
     // fonts at hand may be wider, so the label's font is fitted as the text is written, and the
     // first frame already shows each start text in the font it keeps.
     label->setText(Q(text).replace(u'\r', u'\n'));
-    FitFontToWidth(label, LookOf(control));
+    FitFontToWidth(label, fit_.LookOf(control));
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(Q(text));
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -299,27 +292,14 @@ void TBinomF::SetShown(Control control, bool shown) {
     helpFilled_ = true;
   }
   QWidget* widget = Widget(control);
-  if (IsTextBox(widget) && shown && !widget->isVisible()) NoteFocusWhenShown(widget);
+  if (textBoxFocus_.IsTextBox(widget) && shown && !widget->isVisible()) {
+    textBoxFocus_.NoteShown(widget);
+  }
   // Qt would hand the focus of a box that goes on to the next control in the tab order, where
   // Enter might clear the answer instead of testing it.
   const bool focusGoesWithIt = !shown && widget->hasFocus();
   widget->setVisible(shown);
-  if (focusGoesWithIt) ReturnFocusFromTextBox(widget);
-}
-
-bool TBinomF::IsTextBox(const QWidget* widget) const {
-  return widget == HilfeMemo || widget == ExitMemo || widget == WidmungsMemo;
-}
-
-std::size_t TBinomF::TextBoxIndex(const QWidget* box) const {
-  return box == HilfeMemo ? 0 : box == ExitMemo ? 1 : 2;
-}
-
-void TBinomF::NoteFocusWhenShown(const QWidget* box) {
-  QWidget* focus = focusWidget();
-  // A box shown while the pupil reads in another goes back where that one would.
-  focusWhenShown_[TextBoxIndex(box)] =
-      IsTextBox(focus) ? focusWhenShown_[TextBoxIndex(focus)] : QPointer<QWidget>(focus);
+  if (focusGoesWithIt) textBoxFocus_.ReturnFrom(widget);
 }
 
 void TBinomF::NoteFocusChange(QWidget* /*from*/, QWidget* to) {
@@ -328,32 +308,6 @@ void TBinomF::NoteFocusChange(QWidget* /*from*/, QWidget* to) {
   if (!startSpoken_ && to != nullptr && isAncestorOf(to)) {
     startSpoken_ = true;
     announcer_->Announce({PunkteTL->text() + u' ' + PunkteZL->text(), LevelL->text()});
-  }
-}
-
-void TBinomF::NoteFieldState() {
-  // Leaving the field clears its selection; what it was while the field had the focus is kept.
-  if (!EingabeE->hasFocus()) return;
-  fieldState_ = {EingabeE->text(), EingabeE->selectionStart(), EingabeE->selectionLength(),
-                 EingabeE->cursorPosition()};
-}
-
-void TBinomF::ReturnFocusFromTextBox(const QWidget* box) {
-  QWidget* back = focusWhenShown_[TextBoxIndex(box)];
-  if (back == nullptr || !back->isEnabled() || !back->isVisible())
-    back = EnabledDefaultButton(*this);
-  if (back == nullptr) return;
-  back->setFocus(Qt::OtherFocusReason);
-  // The answer field is given back as the pupil left it, so a selected placeholder is still
-  // replaced by the next key.
-  const FieldState& left = fieldState_;
-  if (back != EingabeE || left.Text != EingabeE->text()) return;
-  if (left.SelectionLength <= 0) {
-    EingabeE->setCursorPosition(left.Cursor);
-  } else if (left.Cursor == left.SelectionStart) {
-    EingabeE->setSelection(left.SelectionStart + left.SelectionLength, -left.SelectionLength);
-  } else {
-    EingabeE->setSelection(left.SelectionStart, left.SelectionLength);
   }
 }
 
@@ -372,107 +326,15 @@ QPushButton* TBinomF::Button(Control control) const {
 
 void TBinomF::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    FitFrame();
+    fit_.FitFrame();
     FormActivate();
   }
   QWidget::changeEvent(event);
 }
 
-// The icon is not part of the first frame: the window is mapped and painted before it is made.
-// The memory the start freed goes back once the window has settled: by then its activation and
-// the repaint that follows have freed theirs as well.
-void TBinomF::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (firstFramePainted_) return;
-  firstFramePainted_ = true;
-  QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
-  constexpr int SettledMilliseconds = 250;
-  QTimer::singleShot(SettledMilliseconds, this, &ReturnFreedStartMemory);
-}
-
-void TBinomF::FitFrame() {
-  // Once the window manager has framed the window, shrink the client area so that frame and
-  // title bar together keep the classic outer size, or the smaller one that fits the screen.
-  if (frameFitted_ || windowHandle() == nullptr) return;
-  if (windowHandle()->frameMargins().isNull()) return;
-  frameFitted_ = true;
-  move(FitScreen(QPoint(layout::FrameLeft, layout::FrameTop)));
-}
-
 void TBinomF::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (screenWatched_ || windowHandle() == nullptr) return;
-  screenWatched_ = true;
-  // Queued: the window's new place is known only after the move that changed its screen.
-  connect(windowHandle(), &QWindow::screenChanged, this, &TBinomF::WatchScreen,
-          Qt::QueuedConnection);
-  WatchScreen(windowHandle()->screen());
-}
-
-void TBinomF::WatchScreen(QScreen* screen) {
-  disconnect(screenArea_);
-  if (screen == nullptr) return;
-  screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this, &TBinomF::Refit);
-  Refit();
-}
-
-void TBinomF::Refit() {
-  const QPoint place = FitScreen(pos());
-  if (place != pos()) PlaceFrame(place);
-}
-
-void TBinomF::PlaceFrame(QPoint place) {
-  // On another screen the platform's frame may differ from the widget's copy, which has not
-  // caught up with it yet.
-  if (windowHandle() != nullptr) {
-    windowHandle()->setFramePosition(place);
-  } else {
-    move(place);
-  }
-}
-
-QPoint TBinomF::FitScreen(QPoint place) {
-  const QScreen* current = screen();
-  if (current == nullptr) return place;
-  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  // At a fractional scale the frame's device pixels are rounded to whole ones here; where the
-  // window fills the screen in one direction, a pixel less keeps the rounding from pushing its
-  // frame a device pixel past the screen's edge.
-  const bool fractional = devicePixelRatioF() != std::floor(devicePixelRatioF());
-  const int slack = fractional && !frame.isNull() ? 1 : 0;
-  const double factor =
-      FitFactor(current->availableGeometry().size(), frame + QMargins(0, 0, slack, slack));
-  if (factor != scale_) {
-    scale_ = factor;
-    QFont font = this->font();
-    font.setPixelSize(ScaledFont(layout::WindowPixelHeight, scale_));
-    setFont(font);
-    for (const layout::ControlLook& look : layout::Controls) {
-      QWidget* control = Widget(look.Id);
-      const layout::ControlLook scaled = ScaledLook(look, scale_);
-      ApplyLook(control, scaled);
-      if (auto* label = qobject_cast<QLabel*>(control)) FitFontToWidth(label, scaled);
-    }
-  }
-  const QSize smallest(Scaled(layout::MinClientWidth, scale_),
-                       Scaled(layout::MinClientHeight, scale_));
-  setMinimumSize(smallest);
-  if (isMaximized() || isFullScreen()) return pos();
-  const int squeezed = scale_ < 1.0 ? slack : 0;
-  resize(QSize(Scaled(layout::OuterWidth, scale_) - frame.left() - frame.right() - squeezed,
-               Scaled(layout::OuterHeight, scale_) - frame.top() - frame.bottom() - squeezed)
-             .expandedTo(smallest));
-  // A window that fills the screen in one direction goes no further right or down than leaves
-  // room for its frame; elsewhere it stays where it is.
-  const QRect area = current->availableGeometry();
-  const QSize outer = size().grownBy(frame) + QSize(squeezed, squeezed);
-  return {
-      std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-      std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()))};
-}
-
-layout::ControlLook TBinomF::LookOf(Control control) const {
-  return ScaledLook(layout::LookOf(control), scale_);
+  fit_.WatchScreens();
 }
 
 bool TBinomF::eventFilter(QObject* watched, QEvent* event) {

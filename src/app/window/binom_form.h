@@ -2,12 +2,12 @@
 // play cycle changes what the pupil sees.
 #pragma once
 
-#include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <array>
 
 #include "app/window/controls.h"
+#include "app/window/text_box_focus.h"
+#include "app/window/window_fit.h"
 #include "game/layout.h"
 #include "game/play_cycle.h"
 #include "game/window_operations.h"
@@ -56,7 +56,6 @@ class TBinomF : public QWidget, public WindowOperations {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,32 +71,14 @@ class TBinomF : public QWidget, public WindowOperations {
   // Calls the handler, a member function, when the button is clicked while enabled.
   template <typename Handler>
   void OnClick(QPushButton* button, Handler handler);
-  void FitFrame();
-  // Draws the window at the factor that fits its screen's available area with its frame, and
-  // sizes it to fit; where the classic size fits, the factor is 1. Returns where its frame must
-  // stand, as near `place` as lies inside that area.
-  QPoint FitScreen(QPoint place);
-  // Refits whenever the window's screen or that screen's available area changes.
-  void WatchScreen(QScreen* screen);
-  void Refit();
-  void PlaceFrame(QPoint place);
-  // The control's row at the window's current factor.
-  layout::ControlLook LookOf(Control control) const;
   void ShowOrangeBackground();
   QPushButton* Button(Control control) const;
-  bool IsTextBox(const QWidget* widget) const;
-  std::size_t TextBoxIndex(const QWidget* box) const;
   Control ControlOf(const QWidget* widget) const;
   // What a screen reader calls the control: its accessible name, or a button's caption.
   static QString NameOf(const QWidget* control);
   // Shows or hides a text box at the pupil's request and says so.
   void ShowTextBox(QTextEdit* box, bool shown);
-  // Remembers the control that has the focus as a text box is shown, to hand the focus back to
-  // it when the box is hidden.
-  void NoteFocusWhenShown(const QWidget* box);
   void NoteFocusChange(QWidget* from, QWidget* to);
-  void NoteFieldState();
-  void ReturnFocusFromTextBox(const QWidget* box);
 
   // Made before the controls exist; it only keeps a reference to the window.
   PlayCycle cycle_;
@@ -122,25 +103,12 @@ class TBinomF : public QWidget, public WindowOperations {
   QTextEdit* WidmungsMemo = Find<Control::WidmungsMemo>();
   QLabel* wwwL = Find<Control::wwwL>();
   QPushButton* resetB = Find<Control::resetB>();
+  WindowFit fit_{*this, controls_};
+  TextBoxFocus textBoxFocus_{*this, {HilfeMemo, ExitMemo, WidmungsMemo}, *EingabeE};
   Announcer* announcer_ = nullptr;
   DialogKeys* dialogKeys_ = nullptr;
-  // Where the focus was when each text box (help, closing, dedication) was shown.
-  std::array<QPointer<QWidget>, 3> focusWhenShown_;
-  // The answer field as the pupil last left it.
-  struct FieldState {
-    QString Text;
-    int SelectionStart = -1;
-    int SelectionLength = 0;
-    int Cursor = 0;
-  };
-  FieldState fieldState_;
   bool startSpoken_ = false;
   bool helpFilled_ = false;
-  bool frameFitted_ = false;
-  bool firstFramePainted_ = false;
-  double scale_ = 1.0;  // how much smaller than the classic size the window is drawn
-  bool screenWatched_ = false;
-  QMetaObject::Connection screenArea_;
 };
 
 }  // namespace quadrel

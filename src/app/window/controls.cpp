@@ -10,6 +10,7 @@
 #include "app/desktop/classic_palette.h"
 #include "app/desktop/fonts.h"
 #include "app/window/focus_frame_button.h"
+#include "app/window/title_label.h"
 
 namespace quadrel {
 
@@ -60,7 +61,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (look.Kind) {
     case layout::Label: {
-      auto* label = new QLabel(parent);
+      auto* label = look.Id == Control::TitelL ? new TitleLabel(parent) : new QLabel(parent);
       UseClassicColours(label);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(horizontal | Qt::AlignTop);

@@ -1,19 +1,12 @@
 #!/usr/bin/env python3
-"""Writes src/app/desktop/window_icon_pixels.h: the window icon's pixels in the sizes window
-managers show, decoded from the PNGs under packaging/icons, so that the program sets its window
-icon at start without decoding a PNG. Run it after changing an icon; --check only says whether the
-header matches the PNGs (the build's tests run it so).
-Usage: scripts/icon-pixels [--check]
+"""Writes the header that carries the window icon's pixels, decoded from the icon's PNGs, so that
+the program sets its window icon at start without decoding a PNG. The build runs it.
+Usage: icon_pixels.py OUTPUT SIZE=PNG...
 """
 import pathlib
-import re
 import struct
 import sys
 import zlib
-
-SIZES = (16, 24, 32, 48, 64)
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-HEADER = ROOT / "src" / "app" / "desktop" / "window_icon_pixels.h"
 
 
 def rgba_rows(path, size):
@@ -60,21 +53,11 @@ def rgba_rows(path, size):
     return bytes(pixels)
 
 
-def application_id():
-    """The id the build gives the program, which names its icon files."""
-    found = re.search(r"set\(QUADREL_APP_ID (\S+)\)", (ROOT / "CMakeLists.txt").read_text())
-    if not found:
-        sys.exit("CMakeLists.txt sets no QUADREL_APP_ID")
-    return found.group(1)
-
-
-def header_text():
-    app_id = application_id()
-    out = ["// Made by scripts/icon-pixels from the program's PNG icons: the pixels of each size",
-           "// as RGBA bytes, row by row. Run it again after changing an icon.",
-           "#pragma once", "", "namespace quadrel::icon_pixels {", "", "// clang-format off"]
-    for size in SIZES:
-        png = ROOT / "packaging" / "icons" / "hicolor" / f"{size}x{size}" / "apps" / f"{app_id}.png"
+def header_text(pictures):
+    out = ["// The window icon's pixels, decoded from the program's PNG icons as it was built: each",
+           "// size as RGBA bytes, row by row.",
+           "#pragma once", "", "namespace quadrel::icon_pixels {", ""]
+    for size, png in pictures:
         pixels = rgba_rows(png, size)
         out.append(f"alignas(4) inline constexpr unsigned char Rgba{size}[] = {{")
         for i in range(0, len(pixels), 24):
@@ -82,20 +65,19 @@ def header_text():
         out += ["};", ""]
     out += ["struct Picture {", "  int Size;", "  const unsigned char* Rgba;", "};", "",
             "inline constexpr Picture Pictures[] = {"]
-    out += [f"    {{{size}, Rgba{size}}}," for size in SIZES]
-    out += ["};", "// clang-format on", "", "}  // namespace quadrel::icon_pixels", ""]
+    out += [f"    {{{size}, Rgba{size}}}," for size, _ in pictures]
+    out += ["};", "", "}  // namespace quadrel::icon_pixels", ""]
     return "\n".join(out)
 
 
 def main():
-    text = header_text()
-    if sys.argv[1:] == ["--check"]:
-        if not HEADER.exists() or HEADER.read_text() != text:
-            sys.exit(f"{HEADER} does not match the icons; run scripts/icon-pixels")
-        return
-    if sys.argv[1:]:
+    if len(sys.argv) < 3:
         sys.exit(__doc__)
-    HEADER.write_text(text)
+    pictures = []
+    for argument in sys.argv[2:]:
+        size, _, png = argument.partition("=")
+        pictures.append((int(size), pathlib.Path(png)))
+    pathlib.Path(sys.argv[1]).write_text(header_text(pictures))
 
 
 main()

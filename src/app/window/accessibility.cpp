@@ -1,10 +1,13 @@
-#include "app/desktop/accessibility.h"
+#include "app/window/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <mutex>
+
+#include "app/window/binom_form.h"
+#include "app/window/title_label.h"
 
 namespace quadrel {
 
@@ -13,7 +16,7 @@ namespace {
 // The title label, read as before, with one action: a left click in its middle.
 class ClickableTitle : public QAccessibleWidget {
  public:
-  explicit ClickableTitle(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  explicit ClickableTitle(TitleLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
@@ -38,29 +41,20 @@ class ClickableTitle : public QAccessibleWidget {
   }
 };
 
-}  // namespace
-
-void InstallAccessibleWindowRole() {
-  // A plain QWidget is exposed as a filler; the main window is a frame.
-  QAccessible::installFactory(
-      [](const QString& className, QObject* object) -> QAccessibleInterface* {
-        if (className != QLatin1String("quadrel::TBinomF") || !object->isWidgetType())
-          return nullptr;
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-      });
+// A plain QWidget is exposed as a filler; the main window is a frame.
+QAccessibleInterface* AccessibleOf(const QString& /*className*/, QObject* object) {
+  if (auto* window = qobject_cast<TBinomF*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
+  if (auto* title = qobject_cast<TitleLabel*>(object)) return new ClickableTitle(title);
+  return nullptr;
 }
 
-void ExposeTitleAsButton() {
+}  // namespace
+
+void InstallAccessibleInterfaces() {
   static std::once_flag installed;
-  std::call_once(installed, [] {
-    QAccessible::installFactory([](const QString& className,
-                                   QObject* object) -> QAccessibleInterface* {
-      if (className != QLatin1String("QLabel") || object->objectName() != QLatin1String("TitelL")) {
-        return nullptr;
-      }
-      return new ClickableTitle(static_cast<QLabel*>(object));
-    });
-  });
+  std::call_once(installed, [] { QAccessible::installFactory(AccessibleOf); });
 }
 
 }  // namespace quadrel
