@@ -32,12 +32,12 @@ TEST(GenerateMonomial, StaysInsideTheRangesOfEachLevel) {
     const auto level = static_cast<std::uint8_t>(r.level);
     for (int round = 0; round < 400; ++round) {
       Task task;
-      const TMonomial& c = task.Monomials[0];
-      const TMonomial& a = task.Monomials[1];
-      const TMonomial& b = task.Monomials[2];
-      GenerateMonomial(task, 0, 1, "", level, random);
-      GenerateMonomial(task, 1, c.Coefficient, c.Letters, level, random);
-      GenerateMonomial(task, 2, static_cast<std::uint16_t>(c.Coefficient * a.Coefficient),
+      const TMonomial& c = task.Monomials[SlotC];
+      const TMonomial& a = task.Monomials[SlotA];
+      const TMonomial& b = task.Monomials[SlotB];
+      GenerateMonomial(task, SlotC, 1, "", level, random);
+      GenerateMonomial(task, SlotA, c.Coefficient, c.Letters, level, random);
+      GenerateMonomial(task, SlotB, static_cast<std::uint16_t>(c.Coefficient * a.Coefficient),
                        c.Letters + a.Letters, level, random);
       SCOPED_TRACE("level " + std::to_string(r.level));
       EXPECT_LE(c.VariableCount, r.cVariablesMax);
@@ -73,8 +73,8 @@ TEST(GenerateMonomial, NeverDrawsAnExcludedLetter) {
   Random random(7);
   for (int round = 0; round < 300; ++round) {
     Task task;
-    GenerateMonomial(task, 2, 1, "abcdefghijkmnpqrstuvw", 7, random);
-    for (char letter : task.Monomials[2].Letters) EXPECT_TRUE(letter >= 'x') << letter;
+    GenerateMonomial(task, SlotB, 1, "abcdefghijkmnpqrstuvw", 7, random);
+    for (char letter : task.Monomials[SlotB].Letters) EXPECT_TRUE(letter >= 'x') << letter;
   }
 }
 
@@ -86,7 +86,7 @@ TEST(GenerateMonomial, YieldsToTheWindowWhileDrawing) {
   yields = 0;
   Random random(3);
   Task task;
-  GenerateMonomial(task, 1, 1, "", 4, random);
+  GenerateMonomial(task, SlotA, 1, "", 4, random);
   SetYieldHook(nullptr);
   // At least one coefficient candidate, one division step and one letter candidate.
   EXPECT_GE(yields, 3);

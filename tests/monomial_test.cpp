@@ -32,32 +32,32 @@ TEST(MonomialToText, RendersNumberFirstThenSortedVariables) {
 
 TEST(SquareMonomial, SquaresCoefficientAndDoublesEveryExponent) {
   Task task;
-  task.Monomials[1] = Mono(5, {{'z', 7}, {'b', 1}});
-  SquareMonomial(task, 1, 3);
-  EXPECT_EQ(MonomialToText(task, 3), "25 b^2 z^14 ");
-  EXPECT_EQ(task.Monomials[3].Letters, "zb");
+  task.Monomials[SlotA] = Mono(5, {{'z', 7}, {'b', 1}});
+  SquareMonomial(task, SlotA, SlotA2);
+  EXPECT_EQ(MonomialToText(task, SlotA2), "25 b^2 z^14 ");
+  EXPECT_EQ(task.Monomials[SlotA2].Letters, "zb");
 
-  task.Monomials[2] = Mono(6);
-  SquareMonomial(task, 2, 5);
-  EXPECT_EQ(MonomialToText(task, 5), "36");
+  task.Monomials[SlotB] = Mono(6);
+  SquareMonomial(task, SlotB, SlotB2);
+  EXPECT_EQ(MonomialToText(task, SlotB2), "36");
 }
 
 TEST(MultiplyMonomials, ListsLettersOfBothFactorsInOrder) {
   Task task;
-  task.Monomials[0] = Mono(2, {{'d', 1}});
-  task.Monomials[3] = Mono(9, {{'y', 2}, {'x', 4}});
-  MultiplyMonomials(task, 0, 3, 6, false);
-  EXPECT_EQ(task.Monomials[6].Letters, "dyx");
-  EXPECT_EQ(task.Monomials[6].VariableCount, 3);
-  EXPECT_EQ(MonomialToText(task, 6), "18 d x^4 y^2 ");
+  task.Monomials[SlotC] = Mono(2, {{'d', 1}});
+  task.Monomials[SlotA2] = Mono(9, {{'y', 2}, {'x', 4}});
+  MultiplyMonomials(task, SlotC, SlotA2, SlotCA2, false);
+  EXPECT_EQ(task.Monomials[SlotCA2].Letters, "dyx");
+  EXPECT_EQ(task.Monomials[SlotCA2].VariableCount, 3);
+  EXPECT_EQ(MonomialToText(task, SlotCA2), "18 d x^4 y^2 ");
 }
 
 TEST(MultiplyMonomials, DoubledProductWithBareNumber) {
   Task task;
-  task.Monomials[1] = Mono(3, {{'v', 1}});
-  task.Monomials[2] = Mono(7);
-  MultiplyMonomials(task, 1, 2, 4, true);
-  EXPECT_EQ(MonomialToText(task, 4), "42 v ");
+  task.Monomials[SlotA] = Mono(3, {{'v', 1}});
+  task.Monomials[SlotB] = Mono(7);
+  MultiplyMonomials(task, SlotA, SlotB, Slot2AB, true);
+  EXPECT_EQ(MonomialToText(task, Slot2AB), "42 v ");
 }
 
 TEST(MultiplyMonomials, KeepsAtMostNineLetters) {

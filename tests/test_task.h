@@ -23,20 +23,20 @@ inline TMonomial Mono(std::uint16_t coefficient,
 }
 
 // A task with c, a and b given, every derived slot and text filled the way BuildTask fills them.
-inline Task TaskOf(const TMonomial& c, const TMonomial& a, const TMonomial& b, int kind,
-                   bool mode = false) {
+inline Task TaskOf(const TMonomial& c, const TMonomial& a, const TMonomial& b, FormulaKind kind,
+                   Mode mode = Mode::Multiply) {
   Task task;
   task.Monomials[SlotC] = c;
   task.Monomials[SlotA] = a;
   task.Monomials[SlotB] = b;
   DeriveMonomials(task);
-  task.FormulaKind = static_cast<FormulaKind>(kind);
-  task.Mode = mode ? Mode::Factorise : Mode::Multiply;
+  task.FormulaKind = kind;
+  task.Mode = mode;
   return task;
 }
 
 // The task of the help text: 2 a^3 v^14 ( 4 c + 23 m^3 )^2.
-inline Task HelpTextTask(int kind = 1, bool mode = false) {
+inline Task HelpTextTask(FormulaKind kind = FormulaKind::SquareOfSum, Mode mode = Mode::Multiply) {
   return TaskOf(Mono(2, {{'a', 3}, {'v', 14}}), Mono(4, {{'c', 1}}), Mono(23, {{'m', 3}}), kind,
                 mode);
 }

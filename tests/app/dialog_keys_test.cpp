@@ -1,5 +1,6 @@
 // The keys of a classic dialog on the real window: Enter, Esc and the Alt shortcuts.
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include "window_fixture.h"
 
@@ -15,12 +16,16 @@ class DialogKeysTest : public WindowFixture {
     QTRY_COMPARE(Text("ModusB"), U("&Modus: Faktorisieren"));
     QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(W("TestB")->isEnabled());
-    // The mode button is disabled while a task is open: Alt+M does nothing.
+    // The mode button is disabled while a task is open: Alt+M only sounds the field's refusal.
+    // Alt+T's click comes after any click Alt+M could have caused; testing the unchanged
+    // placeholder sounds nothing.
     QTest::keyClick(W("EingabeE"), Qt::Key_M, Qt::AltModifier);
-    QTest::qWait(300);
-    QCOMPARE(Text("ModusB"), U("&Modus: Faktorisieren"));
+    QCOMPARE(Sounds(), QList<Sound>{Sound::IconError});
+    QSignalSpy testClicked(W<QPushButton>("TestB"), &QPushButton::clicked);
     QTest::keyClick(W("EingabeE"), Qt::Key_T, Qt::AltModifier);
-    QTRY_COMPARE(Sounds(), QList<Sound>{});  // placeholder unchanged: nothing
+    QTRY_COMPARE(testClicked.count(), 1);
+    QCOMPARE(Text("ModusB"), U("&Modus: Faktorisieren"));
+    QCOMPARE(Sounds(), QList<Sound>{});
     QTest::keyClick(W("EingabeE"), Qt::Key_D, Qt::AltModifier);
     QTRY_VERIFY(W("HilfeMemo")->isVisible());
     QTest::keyClick(W("EingabeE"), Qt::Key_E, Qt::AltModifier);
@@ -29,10 +34,11 @@ class DialogKeysTest : public WindowFixture {
 
   // The shortcut's click comes 100 ms late; by then the task has disabled the mode button.
   void lateShortcutClickOnADisabledButtonDoesNothing() {
+    QSignalSpy modeClicked(W<QPushButton>("ModusB"), &QPushButton::clicked);
     QTest::keyClick(window.get(), Qt::Key_M, Qt::AltModifier);
     Enter();
     QVERIFY(!W("ModusB")->isEnabled());
-    QTest::qWait(300);
+    QTRY_COMPARE(modeClicked.count(), 1);
     QCOMPARE(Text("ModusB"), U("&Modus: Multiplizieren"));
     QCOMPARE(window->Cycle().Mode(), Mode::Multiply);
   }

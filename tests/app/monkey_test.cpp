@@ -413,8 +413,10 @@ class MonkeyTest : public QObject {
     return KeepOpen();
   }
 
+  // Time passes: a pending shortcut's click comes, however slow the machine.
   std::optional<bool> Wait() {
     Log(QStringLiteral("wait"));
+    if (!SettleShortcut(true)) return false;
     QTest::qWait(150);
     return KeepOpen();
   }
