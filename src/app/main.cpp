@@ -3,9 +3,10 @@
 #include "app/desktop/display_check.h"
 #include "app/desktop/program_start.h"
 #include "app/desktop/quit_on_close.h"
-#include "app/startup/after_first_frame.h"
+#include "app/startup/button_images.h"
+#include "app/startup/default_font.h"
 #include "app/startup/font_configuration.h"
-#include "app/startup/session_bus.h"
+#include "app/startup/settled_memory.h"
 #include "app/startup/work_beside.h"
 #include "app/window/binom_form.h"
 
@@ -13,8 +14,9 @@ int main(int argc, char* argv[]) {
   if (!quadrel::CheckDisplay(argc, argv)) return 1;
   quadrel::WorkBeside fontConfiguration(quadrel::ReadFontConfiguration);
   QApplication application(argc, argv);
-  quadrel::WorkBeside sessionBus(quadrel::ConnectSessionBus);
   quadrel::PrepareApplication();
+  quadrel::DrawButtonFacesAfresh();
+  quadrel::UseWindowFontAsDefault();
   fontConfiguration.Wait();
   quadrel::TBinomF BinomF;
   quadrel::QuitWhenClosed(BinomF);

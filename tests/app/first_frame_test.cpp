@@ -72,8 +72,7 @@ class FirstFrameTest : public QObject {
     FirstPaint first(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    // The icon is made after the first frame: once it is there, the start is finished.
-    QTRY_VERIFY(!window.windowIcon().isNull());
+    QVERIFY(!window.windowIcon().isNull());
     QVERIFY(first.seen);
     QCOMPARE(first.background, orange);
     QCOMPARE(first.fonts, LabelFonts(window));

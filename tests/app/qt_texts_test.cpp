@@ -1,9 +1,7 @@
 // The texts that Qt itself supplies are German on the real window, whatever the desktop's
 // language; ctest runs this under an English and a C locale.
-#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -117,36 +115,6 @@ class QtTextsTest : public QObject {
     QVERIFY(!InstallGermanQtTexts(directory.path()));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), before);
   }
-
-  // Qt's texts wait for their first use, but a screen reader reads Qt's names of keys and
-  // actions without any menu: they are installed as soon as it comes on. Installing a translation
-  // tells every object that the language changed.
-  void screenReaderComingOnGetsQtTexts() {
-    const QString file = QStringLiteral("/qtbase_de.qm");
-    QTemporaryDir directory;
-    QVERIFY(directory.isValid());
-    QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + file,
-                        directory.path() + file));
-    LanguageChanges changes;
-    InstallGermanQtTextsWhenNeeded(directory.path());
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(changes.Count, 0);
-    QAccessible::setActive(true);
-    QCoreApplication::sendPostedEvents();
-    QVERIFY(changes.Count > 0);
-    QAccessible::setActive(false);
-  }
-
- private:
-  // Counts the application's language changes while it lives.
-  struct LanguageChanges : QObject {
-    LanguageChanges() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (watched == qApp && event->type() == QEvent::LanguageChange) ++Count;
-      return false;
-    }
-    int Count = 0;
-  };
 };
 
 int main(int argc, char* argv[]) { return RunWindowTests<QtTextsTest>(argc, argv); }

@@ -5,9 +5,7 @@
 namespace quadrel {
 
 // Needs the application object and comes before the window exists: the application's names,
-// the program's own widget style, which draws its controls afresh instead of keeping images of
-// them, the default font, the window's role for screen readers and Qt's own texts in German
-// from their first use on.
+// the program's own widget style and Qt's own texts in German.
 void PrepareApplication();
 
 // Fusion, built into every Qt, whatever widget style the desktop sets (QT_STYLE_OVERRIDE, a

@@ -11,10 +11,4 @@ namespace quadrel {
 // with a broken one, Qt keeps its own English texts and nothing is said.
 bool InstallGermanQtTexts(const QString& directory);
 
-// Installs them as above the first time Qt could show or say one of its texts: just before the
-// first context menu is made, or as soon as a screen reader comes on (it reads Qt's names of keys
-// and actions). Comes before the first control, while Qt's bridge to screen readers is still
-// off. The start's first frame needs none of Qt's texts, so it comes without reading the file.
-void InstallGermanQtTextsWhenNeeded(const QString& directory);
-
 }  // namespace quadrel

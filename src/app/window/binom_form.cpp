@@ -8,7 +8,7 @@
 #include "app/desktop/classic_palette.h"
 #include "app/desktop/fonts.h"
 #include "app/desktop/sound.h"
-#include "app/startup/after_first_frame.h"
+#include "app/startup/window_icon.h"
 #include "app/window/accessibility.h"
 #include "app/window/announcer.h"
 #include "app/window/dialog_keys.h"
@@ -59,7 +59,7 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   announcer_ = new Announcer(this);
   move(fit_.FitScreen(QPoint(layout::FrameLeft, layout::FrameTop)));
   FormCreate();
-  ShowIconAfterFirstFrame(*this);
+  setWindowIcon(ProgramIcon());
 }
 
 // The focus moves while Qt deletes the controls; by then this class must hear nothing more.
