@@ -54,12 +54,12 @@ bool IsFinalResult(const Task& task, std::string_view normalizedInput, std::stri
   if (formula == nullptr) return false;
   if (task.Mode == Mode::Factorise) {
     return MatchesAny(
-        task, normalizedInput, formula->factored,
+        task, normalizedInput, formula->Factored,
         [](auto& sink, const Task& t, const FactoredForm& form) { WriteFactored(sink, t, form); },
         solutionText);
   }
   return MatchesAny(
-      task, normalizedInput, formula->sums,
+      task, normalizedInput, formula->Sums,
       [](auto& sink, const Task& t, const SumOrder& order) { WriteSum(sink, t, order); },
       solutionText);
 }
@@ -69,7 +69,7 @@ bool IsIntermediateResult(const Task& task, std::string_view normalizedInput,
   const Formula* formula = FindFormula(task.FormulaKind);
   if (formula == nullptr) return false;
   return MatchesAny(
-      task, normalizedInput, formula->sums,
+      task, normalizedInput, formula->Sums,
       [](auto& sink, const Task& t, const SumOrder& order) { WriteBracketedSum(sink, t, order); },
       intermediateText);
 }

@@ -32,9 +32,9 @@ bool PrefactorIsOne(const TMonomial& c) { return c.Coefficient == 1 && c.Variabl
 
 // The sound and the message line of a verdict.
 struct VerdictLook {
-  Sound sound;
-  Colour colour;
-  std::string_view message;
+  quadrel::Sound Sound;
+  quadrel::Colour Colour;
+  std::string_view Message;
 };
 
 VerdictLook LookOf(Verdict verdict) {
@@ -52,7 +52,7 @@ VerdictLook LookOf(Verdict verdict) {
 
 }  // namespace
 
-std::string_view VerdictMessage(Verdict verdict) { return LookOf(verdict).message; }
+std::string_view VerdictMessage(Verdict verdict) { return LookOf(verdict).Message; }
 
 std::string_view ModeCaption(Mode mode) {
   return mode == Mode::Factorise ? text::FactoriseModeCaption : text::MultiplyModeCaption;
@@ -138,11 +138,11 @@ Verdict PlayCycle::Judge() {
 
 void PlayCycle::ShowVerdict(Verdict verdict) {
   const VerdictLook look = LookOf(verdict);
-  window_.SoundBeep(look.sound);
+  window_.SoundBeep(look.Sound);
   // An intermediate result shows the pupil's own answer, spaced out; the others the solution.
   window_.ShowText(Control::ZwischenL, ResultLine(verdict));
-  window_.SetFontColour(Control::MeldungL, look.colour);
-  window_.ShowText(Control::MeldungL, look.message);
+  window_.SetFontColour(Control::MeldungL, look.Colour);
+  window_.ShowText(Control::MeldungL, look.Message);
 }
 
 void PlayCycle::GoTo(PlayState state) {

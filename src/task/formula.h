@@ -51,12 +51,12 @@ constexpr Slot BracketSlot(Term term) {
   return slots[static_cast<std::size_t>(term)];
 }
 
-// Two or three summands in a written order, joined by '+' or '-': terms[0] ops[0] terms[1] and,
-// with three, ops[1] terms[2].
+// Two or three summands in a written order, joined by '+' or '-': Terms[0] Ops[0] Terms[1] and,
+// with three, Ops[1] Terms[2].
 struct SumOrder {
-  std::array<Term, 3> terms{};
-  std::size_t count = 0;
-  std::array<char, 2> ops{};
+  std::array<Term, 3> Terms{};
+  std::size_t Count = 0;
+  std::array<char, 2> Ops{};
 };
 constexpr SumOrder Sum(Term first, char op, Term second) { return {{first, second}, 2, {op}}; }
 constexpr SumOrder Sum(Term first, char op1, Term second, char op2, Term third) {
@@ -67,10 +67,10 @@ constexpr SumOrder Sum(Term first, char op1, Term second, char op2, Term third) 
 // (y op' x), where op' is the other operator.
 enum class Factoring : std::uint8_t { Square, Product, CrossedProduct };
 struct FactoredForm {
-  Factoring shape = Factoring::Square;
-  Slot x = SlotA;
-  char op = '+';
-  Slot y = SlotB;
+  Factoring Shape = Factoring::Square;
+  Slot X = SlotA;
+  char Op = '+';
+  Slot Y = SlotB;
 };
 constexpr FactoredForm Square(Slot x, char op, Slot y) { return {Factoring::Square, x, op, y}; }
 constexpr FactoredForm Product(Slot x, char op, Slot y) { return {Factoring::Product, x, op, y}; }
@@ -82,43 +82,43 @@ constexpr FactoredForm Crossed(Slot x, char op, Slot y) {
 inline constexpr std::size_t FactoriseTextDraws = 6;
 
 struct Formula {
-  FormulaKind kind;
+  FormulaKind Kind;
   // The accepted orders of the expanded sum, the canonical one first. Written out they are the
   // final result of multiplying; in a bracket behind c, the intermediate result of either mode.
-  InplaceList<SumOrder, 6> sums;
+  InplaceList<SumOrder, 6> Sums;
   // The accepted factored forms, the canonical one first: the final result of factorising.
-  InplaceList<FactoredForm, 4> factored;
-  // The task text of mode "Multiplizieren" by the value of its draw, as an index into `factored`;
+  InplaceList<FactoredForm, 4> Factored;
+  // The task text of mode "Multiplizieren" by the value of its draw, as an index into `Factored`;
   // a single entry means that nothing is drawn.
-  InplaceList<std::uint8_t, 4> multiplyTexts;
-  // The task text of mode "Faktorisieren" by the value of its draw, as an index into `sums`.
-  std::array<std::uint8_t, FactoriseTextDraws> factoriseTexts;
+  InplaceList<std::uint8_t, 4> MultiplyTexts;
+  // The task text of mode "Faktorisieren" by the value of its draw, as an index into `Sums`.
+  std::array<std::uint8_t, FactoriseTextDraws> FactoriseTexts;
 };
 
 inline constexpr auto Formulas = [] {
   using enum Term;
   return std::to_array<Formula>({
-      {.kind = FormulaKind::SquareOfSum,
-       .sums = {Sum(ASquared, '+', TwoAB, '+', BSquared), Sum(ASquared, '+', BSquared, '+', TwoAB),
+      {.Kind = FormulaKind::SquareOfSum,
+       .Sums = {Sum(ASquared, '+', TwoAB, '+', BSquared), Sum(ASquared, '+', BSquared, '+', TwoAB),
                 Sum(TwoAB, '+', ASquared, '+', BSquared), Sum(TwoAB, '+', BSquared, '+', ASquared),
                 Sum(BSquared, '+', ASquared, '+', TwoAB), Sum(BSquared, '+', TwoAB, '+', ASquared)},
-       .factored = {Square(SlotA, '+', SlotB), Square(SlotB, '+', SlotA)},
-       .multiplyTexts = {0},
-       .factoriseTexts = {0, 0, 0, 2, 2, 1}},
+       .Factored = {Square(SlotA, '+', SlotB), Square(SlotB, '+', SlotA)},
+       .MultiplyTexts = {0},
+       .FactoriseTexts = {0, 0, 0, 2, 2, 1}},
       // A sum that begins with the negative summand is not accepted.
-      {.kind = FormulaKind::SquareOfDifference,
-       .sums = {Sum(ASquared, '-', TwoAB, '+', BSquared), Sum(ASquared, '+', BSquared, '-', TwoAB),
+      {.Kind = FormulaKind::SquareOfDifference,
+       .Sums = {Sum(ASquared, '-', TwoAB, '+', BSquared), Sum(ASquared, '+', BSquared, '-', TwoAB),
                 Sum(BSquared, '+', ASquared, '-', TwoAB), Sum(BSquared, '-', TwoAB, '+', ASquared)},
-       .factored = {Square(SlotA, '-', SlotB), Square(SlotB, '-', SlotA)},
-       .multiplyTexts = {0},
-       .factoriseTexts = {0, 0, 0, 0, 0, 1}},
+       .Factored = {Square(SlotA, '-', SlotB), Square(SlotB, '-', SlotA)},
+       .MultiplyTexts = {0},
+       .FactoriseTexts = {0, 0, 0, 0, 0, 1}},
       // The difference is always a - b, in the sum and in the brackets.
-      {.kind = FormulaKind::SumTimesDifference,
-       .sums = {Sum(ASquared, '-', BSquared)},
-       .factored = {Product(SlotA, '+', SlotB), Product(SlotA, '-', SlotB),
+      {.Kind = FormulaKind::SumTimesDifference,
+       .Sums = {Sum(ASquared, '-', BSquared)},
+       .Factored = {Product(SlotA, '+', SlotB), Product(SlotA, '-', SlotB),
                     Crossed(SlotB, '+', SlotA), Crossed(SlotA, '-', SlotB)},
-       .multiplyTexts = {0, 1, 2, 1},
-       .factoriseTexts = {0, 0, 0, 0, 0, 0}},
+       .MultiplyTexts = {0, 1, 2, 1},
+       .FactoriseTexts = {0, 0, 0, 0, 0, 0}},
   });
 }();
 
@@ -131,12 +131,12 @@ constexpr const Formula* FindFormula(FormulaKind kind) {
 // Every row is where its kind looks for it, and every task text is one of its accepted forms.
 static_assert([] {
   for (const Formula& formula : Formulas) {
-    if (FindFormula(formula.kind) != &formula) return false;
-    for (const std::uint8_t i : formula.multiplyTexts) {
-      if (i >= formula.factored.size()) return false;
+    if (FindFormula(formula.Kind) != &formula) return false;
+    for (const std::uint8_t i : formula.MultiplyTexts) {
+      if (i >= formula.Factored.size()) return false;
     }
-    for (const std::uint8_t i : formula.factoriseTexts) {
-      if (i >= formula.sums.size()) return false;
+    for (const std::uint8_t i : formula.FactoriseTexts) {
+      if (i >= formula.Sums.size()) return false;
     }
   }
   return true;

@@ -15,7 +15,7 @@ std::string Written(Write write) {
   LengthCounter counter;
   write(counter);
   std::string text;
-  text.reserve(counter.length);
+  text.reserve(counter.Length);
   write(text);
   return text;
 }
@@ -54,10 +54,10 @@ const Formula& FormulaOf(const Task& task) {
 
 std::string MultiplyTaskText(const Task& task, std::uint8_t level, Random& random) {
   const Formula& formula = FormulaOf(task);
-  const auto forms = static_cast<unsigned>(formula.multiplyTexts.size());
+  const auto forms = static_cast<unsigned>(formula.MultiplyTexts.size());
   // A kind with several written forms draws one; at level 0 one of the first two.
   const unsigned draw = forms == 1 ? 0 : random(level == 0 ? 2 : forms);
-  const FactoredForm& form = formula.factored[formula.multiplyTexts[draw]];
+  const FactoredForm& form = formula.Factored[formula.MultiplyTexts[draw]];
   return Written([&](auto& sink) { WriteFactored(sink, task, form); });
 }
 
@@ -65,7 +65,7 @@ std::string FactoriseTaskText(const Task& task, std::uint8_t level, Random& rand
   // Drawn for every kind, also where all its forms are the same.
   const unsigned draw = level >= 3 ? random(FactoriseTextDraws) : 0;
   const Formula& formula = FormulaOf(task);
-  const SumOrder& order = formula.sums[formula.factoriseTexts[draw]];
+  const SumOrder& order = formula.Sums[formula.FactoriseTexts[draw]];
   return Written([&](auto& sink) { WriteSum(sink, task, order); });
 }
 

@@ -12,9 +12,9 @@ namespace quadrel {
 
 // Counts what is written into it, so a text can be given its exact room before it is written.
 struct LengthCounter {
-  std::size_t length = 0;
-  void operator+=(std::string_view text) { length += text.size(); }
-  void operator+=(char) { ++length; }
+  std::size_t Length = 0;
+  void operator+=(std::string_view text) { Length += text.size(); }
+  void operator+=(char) { ++Length; }
 };
 
 template <typename Sink>
@@ -96,32 +96,32 @@ void WriteCrossedProductBracket(Sink& sink, const Task& task, Slot c, Slot x, Sl
 // One accepted order of the expanded sum, with c multiplied in: c·a², 2abc, c·b².
 template <typename Sink>
 void WriteSum(Sink& sink, const Task& task, const SumOrder& order) {
-  const auto slot = [&](std::size_t i) { return ExpandedSlot(order.terms[i]); };
-  if (order.count == 2) return WriteTwoTerms(sink, task, slot(0), slot(1), order.ops[0]);
-  WriteThreeTerms(sink, task, slot(0), slot(1), slot(2), order.ops[0], order.ops[1]);
+  const auto slot = [&](std::size_t i) { return ExpandedSlot(order.Terms[i]); };
+  if (order.Count == 2) return WriteTwoTerms(sink, task, slot(0), slot(1), order.Ops[0]);
+  WriteThreeTerms(sink, task, slot(0), slot(1), slot(2), order.Ops[0], order.Ops[1]);
 }
 
 // The same order in a bracket behind c, before c is multiplied in: a², 2ab, b². Two summands
 // stand in the bracket with single blanks around their operator.
 template <typename Sink>
 void WriteBracketedSum(Sink& sink, const Task& task, const SumOrder& order) {
-  const auto slot = [&](std::size_t i) { return BracketSlot(order.terms[i]); };
-  if (order.count == 2) return WritePairBracket(sink, task, SlotC, slot(0), slot(1), order.ops[0]);
+  const auto slot = [&](std::size_t i) { return BracketSlot(order.Terms[i]); };
+  if (order.Count == 2) return WritePairBracket(sink, task, SlotC, slot(0), slot(1), order.Ops[0]);
   WritePrefactor(sink, task, SlotC);
   sink += std::string_view("(  ");
-  WriteThreeTerms(sink, task, slot(0), slot(1), slot(2), order.ops[0], order.ops[1]);
+  WriteThreeTerms(sink, task, slot(0), slot(1), slot(2), order.Ops[0], order.Ops[1]);
   sink += std::string_view("  )");
 }
 
 template <typename Sink>
 void WriteFactored(Sink& sink, const Task& task, const FactoredForm& form) {
-  switch (form.shape) {
+  switch (form.Shape) {
     case Factoring::Square:
-      return WriteSquareBracket(sink, task, SlotC, form.x, form.y, form.op);
+      return WriteSquareBracket(sink, task, SlotC, form.X, form.Y, form.Op);
     case Factoring::Product:
-      return WriteProductBracket(sink, task, SlotC, form.x, form.y, form.op == '+');
+      return WriteProductBracket(sink, task, SlotC, form.X, form.Y, form.Op == '+');
     case Factoring::CrossedProduct:
-      return WriteCrossedProductBracket(sink, task, SlotC, form.x, form.y, form.op == '+');
+      return WriteCrossedProductBracket(sink, task, SlotC, form.X, form.Y, form.Op == '+');
   }
 }
 
