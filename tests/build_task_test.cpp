@@ -1,7 +1,7 @@
 // The tasks a seed gives, recorded once: a faster or tidier BuildTask must draw the same numbers in
 // the same order and write the same texts, or a pupil's game would change under a new build.
-// Recorded with libstdc++, whose std::uniform_int_distribution turns the engine's numbers into
-// draws; another standard library may map them differently.
+// The engine's sequence is fixed by the C++ standard and Random maps it onto a range itself, so
+// the records hold with any standard library.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Colours as plain values, by the classic names the window's rows use.
 #pragma once
 
 #include <cstdint>

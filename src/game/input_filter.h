@@ -1,3 +1,4 @@
+// Which characters the answer field takes, and how long its text may grow.
 #pragma once
 
 #include <cstddef>

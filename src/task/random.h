@@ -1,3 +1,4 @@
+// The seeded random generator that every draw of a task goes through.
 #pragma once
 
 #include <cstdint>

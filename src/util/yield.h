@@ -1,3 +1,4 @@
+// The yield point through which the core's long loops let a window keep painting.
 #pragma once
 
 #include <chrono>

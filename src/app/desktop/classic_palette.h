@@ -1,3 +1,4 @@
+// The window's classic light colours, whatever the desktop's theme.
 #pragma once
 
 #include <QPalette>

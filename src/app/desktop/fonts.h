@@ -1,3 +1,4 @@
+// The fonts the window asks for: the classic Windows families or their look-alikes.
 #pragma once
 
 #include <QFont>

@@ -21,8 +21,7 @@ void ExposeAsNotification() {
 // Space, tab, line and page breaks: the blanks of plain ASCII text.
 bool IsBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
-// The non-empty parts of a line between gaps of two or more blanks. A plain scan: a regular
-// expression would load its library at start.
+// The non-empty parts of a line between gaps of two or more blanks.
 QStringList SplitAtWideGaps(const QString& line) {
   QStringList groups;
   qsizetype start = 0;

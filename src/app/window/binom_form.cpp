@@ -23,7 +23,7 @@ namespace quadrel {
 namespace {
 
 // A caption as it is spoken: without the "&" that marks its accelerator letter ("&&" is a
-// literal "&"). A plain scan: a regular expression would load its library at start.
+// literal "&").
 QString WithoutAccelerator(const QString& caption) {
   QString spoken;
   for (qsizetype i = 0; i < caption.size(); ++i) {

@@ -25,8 +25,7 @@ QFont FontOf(const layout::ControlLook& look) {
 }
 
 // Lines of a text box at the classic line height of its font (1.15 em), so the dedication's
-// thirteen lines fit their box as they do with the classic Windows fonts. (qRound, not
-// std::round, which here is a call into the maths library, one more to load at start.)
+// thirteen lines fit their box as they do with the classic Windows fonts.
 void SetLineHeight(QTextEdit* memo) {
   QTextBlockFormat format;
   format.setLineHeight(qRound(memo->font().pixelSize() * 1.15), QTextBlockFormat::FixedHeight);

@@ -43,8 +43,7 @@ void FocusFrameButton::paintEvent(QPaintEvent* event) {
   // "Eingabe löschen", gets the frame on the border itself, so the caption stays whole.
   const int captionHeight = fontMetrics().height();
   const int inset = height() >= captionHeight + 2 * (BorderWidth + FrameWidth) ? BorderWidth : 0;
-  // Four filled bands, the same pixels as a 2-pixel pen along the rectangle: filling needs
-  // neither Qt's line stroker nor the maths library at the first paint.
+  // Four filled bands, the same pixels as a 2-pixel pen along the rectangle.
   const QRect outer = rect().adjusted(inset, inset, -inset, -inset);
   const QRect inner = outer.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
   const QColor colour = palette().color(QPalette::Active, QPalette::WindowText);

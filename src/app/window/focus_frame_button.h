@@ -1,3 +1,4 @@
+// The window's push button, with a focus frame a pupil can see.
 #pragma once
 
 #include <QPushButton>

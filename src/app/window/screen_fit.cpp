@@ -18,9 +18,6 @@ double FitFactor(QSize available, QMargins frame) {
 }
 
 int Scaled(int pixels, double factor) {
-  // At the classic size, as on most screens, the length itself, without a call into the maths
-  // library at start.
-  if (factor == 1.0) return std::max(1, pixels);
   return std::max(1, static_cast<int>(std::lround(pixels * factor)));
 }
 
