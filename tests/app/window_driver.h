@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <string>
 
 #include "app/window/binom_form.h"
@@ -45,11 +46,24 @@ inline void PostClick(QWidget* target, QPointF at = QPointF(5, 5)) {
   }
 }
 
+// The status of a Windows test program whose timers do not run; cmake/wine-run starts it again.
+inline constexpr int TimersDead = 125;
+
+// Whether a timer of this program fires. Under wine a program started among many others may not
+// get the hidden window that Qt's timers run on ("CreateWindow() for QEventDispatcherWin32
+// internal window failed"); none of its timers fires then, and with them no Alt shortcut clicks.
+inline bool TimersRun() {
+  bool fired = false;
+  QTimer::singleShot(1, [&fired] { fired = true; });
+  return QTest::qWaitFor([&fired] { return fired; }, 2000);
+}
+
 // The main of a window test program. The application outlives every window the tests close.
 template <typename Tests>
 int RunWindowTests(int argc, char* argv[]) {
   QApplication application(argc, argv);
 #if defined(_WIN32)
+  if (!TimersRun()) return TimersDead;
   // The Windows tests run under wine, which lacks the system's own Times New Roman, Arial and
   // Verdana; their metric look-alikes stand in, so that every text measures as it does on Windows.
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
