@@ -39,11 +39,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr auto kMapTimeout = std::chrono::seconds(30);
-constexpr auto kWatched = std::chrono::seconds(1);
+constexpr auto MapTimeout = std::chrono::seconds(30);
+constexpr auto Watched = std::chrono::seconds(1);
 // The caret of a line edit blinks every half second: the last half second shows both phases.
-constexpr auto kSettledSpan = std::chrono::milliseconds(550);
-constexpr auto kGrabGap = std::chrono::milliseconds(2);
+constexpr auto SettledSpan = std::chrono::milliseconds(550);
+constexpr auto GrabGap = std::chrono::milliseconds(2);
 
 struct Start {
   double mapped;                        // ms from spawn
@@ -169,7 +169,7 @@ std::optional<Start> TimeStart(const Display& display, const std::string& progra
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return {};
   std::optional<xcb_window_t> window;
   Clock::time_point mapped;
-  const Clock::time_point deadline = spawned + kMapTimeout;
+  const Clock::time_point deadline = spawned + MapTimeout;
   while (!window && Clock::now() < deadline) {
     xcb_generic_event_t* event = xcb_poll_for_event(display.connection);
     if (event == nullptr) {
@@ -195,7 +195,7 @@ std::optional<Start> TimeStart(const Display& display, const std::string& progra
     const double residentAtMap = ResidentMiB(pid);
     std::vector<Grab> grabs;
     std::vector<std::pair<Clock::time_point, Image>> frames;
-    while (Clock::now() < mapped + kWatched) {
+    while (Clock::now() < mapped + Watched) {
       const Clock::time_point at = Clock::now();
       if (std::optional<Image> image = GrabWindow(display, *window)) {
         const uint64_t hash = Hash(*image);
@@ -204,12 +204,12 @@ std::optional<Start> TimeStart(const Display& display, const std::string& progra
         }
         grabs.push_back({at, hash});
       }
-      std::this_thread::sleep_for(kGrabGap);
+      std::this_thread::sleep_for(GrabGap);
     }
     const double residentAfter = ResidentMiB(pid);
     std::set<uint64_t> settled;
     for (const Grab& grab : grabs) {
-      if (grab.at >= mapped + kWatched - kSettledSpan) settled.insert(grab.hash);
+      if (grab.at >= mapped + Watched - SettledSpan) settled.insert(grab.hash);
     }
     std::size_t first = grabs.size();
     while (first > 0 && settled.count(grabs[first - 1].hash) != 0) --first;
@@ -243,10 +243,10 @@ struct Figure {
   double Start::*field;
 };
 
-constexpr Figure kFigures[] = {{"mapped ms", &Start::mapped},
-                               {"complete ms", &Start::complete},
-                               {"RSS at map MiB", &Start::residentAtMap},
-                               {"RSS 1 s after MiB", &Start::residentAfter}};
+constexpr Figure Figures[] = {{"mapped ms", &Start::mapped},
+                              {"complete ms", &Start::complete},
+                              {"RSS at map MiB", &Start::residentAtMap},
+                              {"RSS 1 s after MiB", &Start::residentAfter}};
 
 }  // namespace
 
@@ -277,7 +277,7 @@ int main(int argc, char* argv[]) {
       const std::optional<Start> start = TimeStart(*display, programs[p], framesPrefix);
       if (!start) {
         std::fprintf(stderr, "%s mapped no window within %lld s\n", programs[p].c_str(),
-                     static_cast<long long>(kMapTimeout.count()));
+                     static_cast<long long>(MapTimeout.count()));
         return 1;
       }
       starts[p].push_back(*start);
@@ -296,7 +296,7 @@ int main(int argc, char* argv[]) {
   };
   std::printf("\n%-14s %-18s %7s %17s %7s\n", "program", "figure", "median", "quartiles", "range");
   for (std::size_t p = 0; p < programs.size(); ++p) {
-    for (const Figure& figure : kFigures) {
+    for (const Figure& figure : Figures) {
       const std::vector<double> all = values(p, figure.field);
       std::printf("%-14s %-18s %7.2f %7.2f-%-7.2f %7.2f\n", NameOf(programs[p]).c_str(),
                   figure.name, Quantile(all, 0.5), Quantile(all, 0.25), Quantile(all, 0.75),
@@ -306,11 +306,11 @@ int main(int argc, char* argv[]) {
   const std::size_t yardstick = programs.size() - 1;
   for (std::size_t p = 0; p < yardstick; ++p) {
     std::printf("%s against %s:", NameOf(programs[p]).c_str(), NameOf(programs[yardstick]).c_str());
-    for (const Figure& figure : kFigures) {
+    for (const Figure& figure : Figures) {
       std::printf(
           " %s %.2fx%s", figure.name,
           Quantile(values(p, figure.field), 0.5) / Quantile(values(yardstick, figure.field), 0.5),
-          &figure == &kFigures[3] ? "\n" : ",");
+          &figure == &Figures[3] ? "\n" : ",");
     }
   }
   return 0;

@@ -42,11 +42,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kColumns[] = {"length",     "idle %", "RSS MiB", "paste ms", "field len",
-                                    "repaint ms", "idle %", "RSS MiB", "peak MiB", "verdict ms"};
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
-constexpr int kColumnWidth = 11;
-constexpr auto kIdleSpan = std::chrono::seconds(3);
+constexpr const char* Columns[] = {"length",     "idle %", "RSS MiB", "paste ms", "field len",
+                                   "repaint ms", "idle %", "RSS MiB", "peak MiB", "verdict ms"};
+constexpr int ColumnCount = static_cast<int>(std::size(Columns));
+constexpr int ColumnWidth = 11;
+constexpr auto IdleSpan = std::chrono::seconds(3);
 
 // Prints the row as its figures come in; when a figure overruns the time limit it closes the
 // row from its own thread and ends the program.
@@ -62,10 +62,10 @@ class Row {
   void Put(const char* format, double value) {
     char cell[64];
     std::snprintf(cell, sizeof cell, format, value);
-    std::printf("%*s", kColumnWidth, cell);
+    std::printf("%*s", ColumnWidth, cell);
     std::fflush(stdout);
     started_ = 0;
-    if (++column_ == kColumnCount) std::printf("\n");
+    if (++column_ == ColumnCount) std::printf("\n");
   }
 
  private:
@@ -78,8 +78,8 @@ class Row {
       }
       char cell[64];
       std::snprintf(cell, sizeof cell, "> %lld s", static_cast<long long>(limit_.count()));
-      std::printf("%*s", kColumnWidth, cell);
-      for (int c = column_ + 1; c < kColumnCount; ++c) std::printf("%*s", kColumnWidth, "-");
+      std::printf("%*s", ColumnWidth, cell);
+      for (int c = column_ + 1; c < ColumnCount; ++c) std::printf("%*s", ColumnWidth, "-");
       std::printf("\n");
       std::fflush(stdout);
       std::_Exit(0);
@@ -127,7 +127,7 @@ double IdleCpuPercent() {
   const double cpu = CpuSeconds();
   const Clock::time_point start = Clock::now();
   QEventLoop loop;
-  QTimer::singleShot(kIdleSpan, &loop, &QEventLoop::quit);
+  QTimer::singleShot(IdleSpan, &loop, &QEventLoop::quit);
   loop.exec();
   return 100 * (CpuSeconds() - cpu) / (MillisecondsSince(start) / 1000);
 }
@@ -165,9 +165,9 @@ double Median(std::vector<double> values) {
 }
 
 void PrintHeader() {
-  for (const char* column : kColumns) std::printf("%*s", kColumnWidth, column);
-  std::printf("\n%*s%*s%*s%*s%*s%*s\n", kColumnWidth, "", kColumnWidth, "before", kColumnWidth,
-              "before", 3 * kColumnWidth, "", kColumnWidth, "after", kColumnWidth, "settled");
+  for (const char* column : Columns) std::printf("%*s", ColumnWidth, column);
+  std::printf("\n%*s%*s%*s%*s%*s%*s\n", ColumnWidth, "", ColumnWidth, "before", ColumnWidth,
+              "before", 3 * ColumnWidth, "", ColumnWidth, "after", ColumnWidth, "settled");
 }
 
 }  // namespace

@@ -10,19 +10,19 @@
 namespace quadrel {
 namespace {
 
-constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+constexpr const char* Variables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
 
 // Clears the variables the check reads and puts the outer values back afterwards.
 class DisplayCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : kVariables) {
+    for (const char* name : Variables) {
       if (const char* value = getenv(name)) saved_[name] = value;
       unsetenv(name);
     }
   }
   void TearDown() override {
-    for (const char* name : kVariables) {
+    for (const char* name : Variables) {
       const auto saved = saved_.find(name);
       if (saved != saved_.end()) {
         setenv(name, saved->second.c_str(), 1);
@@ -43,7 +43,7 @@ struct Case {
   bool display;
 };
 
-const Case kCases[] = {
+const Case Cases[] = {
     {"nothing", {}, {}, false},
     {"x11", {}, {{"DISPLAY", ":0"}}, true},
     {"wayland", {}, {{"WAYLAND_DISPLAY", "wayland-0"}}, true},
@@ -60,7 +60,7 @@ const Case kCases[] = {
 };
 
 TEST_F(DisplayCheckTest, FindsADisplayOrSaysInOneLineThatThereIsNone) {
-  for (const Case& c : kCases) {
+  for (const Case& c : Cases) {
     SCOPED_TRACE(c.name);
     for (const auto& [name, value] : c.environment) setenv(name.c_str(), value.c_str(), 1);
     std::vector<const char*> argv = {"quadrel"};
