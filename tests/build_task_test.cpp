@@ -82,7 +82,7 @@ TEST(BuildTask, SameSeedGivesTheSameTasks) {
        0xAB6F18B34639DDE0u},
   };
   for (const Recorded& r : cases) {
-    Random random(2024 + r.level * 2 + r.mode);
+    Random random(static_cast<std::uint64_t>(2024 + r.level * 2 + r.mode));
     const auto level = static_cast<std::uint8_t>(r.level);
     Digest digest;
     const Mode mode = r.mode ? Mode::Factorise : Mode::Multiply;
@@ -106,7 +106,7 @@ TEST(BuildTask, LevelSevenDrawsBothModes) {
 
 // Above the top level the letters would run out; such a level builds the top level's tasks.
 TEST(BuildTask, LevelsAboveSevenBuildTopLevelTasks) {
-  for (const std::uint8_t level : {8, 100, 255}) {
+  for (const std::uint8_t level : {std::uint8_t{8}, std::uint8_t{100}, std::uint8_t{255}}) {
     Random above(9), top(9);
     for (int i = 0; i < 100; ++i) {
       ASSERT_EQ(BuildTask(level, Mode::Multiply, above).TaskText,

@@ -28,7 +28,7 @@ TEST(GenerateMonomial, StaysInsideTheRangesOfEachLevel) {
       {6, 2, 2, 3, 2, 12, 11, 13}, {7, 3, 2, 3, 2, 13, 12, 15},
   };
   for (const auto& r : ranges) {
-    Random random(1000 + r.level);
+    Random random(static_cast<std::uint64_t>(1000 + r.level));
     const auto level = static_cast<std::uint8_t>(r.level);
     for (int round = 0; round < 400; ++round) {
       Task task;

@@ -95,9 +95,10 @@ TEST(Normalize, AnyTextKeepsItsLengthAndCharacters) {
     EXPECT_EQ(sortedTyped, sortedNormalized) << length;
 
     const std::string stripped = StripBlanks(normalized);
-    EXPECT_EQ(stripped.size(), normalized.size() -
-                                   std::count(normalized.begin(), normalized.end(), ' ') -
-                                   std::count(normalized.begin(), normalized.end(), '*'));
+    const auto count = [&normalized](char c) {
+      return static_cast<std::size_t>(std::count(normalized.begin(), normalized.end(), c));
+    };
+    EXPECT_EQ(stripped.size(), normalized.size() - count(' ') - count('*'));
     std::string shown = SpaceForDisplay(normalized);
     std::erase(shown, ' ');
     EXPECT_EQ(shown, stripped);

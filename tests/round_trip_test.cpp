@@ -69,7 +69,7 @@ TEST(RoundTrip, GeneratedTasksRecogniseTheirOwnSolutions) {
   for (int level = 0; level <= 7; ++level) {
     for (const bool mode : {false, true}) {
       for (std::uint64_t seed = 0; seed < 300; ++seed) {
-        Random random(seed * 16 + level * 2 + mode);
+        Random random(seed * 16 + static_cast<std::uint64_t>(level * 2 + mode));
         const Mode asked = mode ? Mode::Factorise : Mode::Multiply;
         const Task task = BuildTask(static_cast<std::uint8_t>(level), asked, random);
         SCOPED_TRACE(::testing::Message() << "level " << level << " mode " << mode << " seed "

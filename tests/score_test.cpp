@@ -27,7 +27,7 @@ TEST(PointsForAnswer, RatesOfEveryLevel) {
   for (int level = 0; level <= 7; ++level) {
     const int least = 12 * (level + 1) + level * (level + 2);
     const int most = least + (level == 0 ? 0 : 2 * level - 1);
-    Random random(level);
+    Random random(static_cast<std::uint64_t>(level));
     bool lowest = false, highest = false;
     for (int i = 0; i < 500; ++i) {
       const int points = PointsForAnswer(answer, static_cast<std::uint8_t>(level), random);

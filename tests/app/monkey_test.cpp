@@ -393,8 +393,9 @@ class MonkeyTest : public QObject {
   std::optional<bool> PostClicksThenPlay() {
     QStringList targets;
     for (int i = 1 + Draw(4); i > 0; --i) {
-      const Control control = Chance(70) ? PlayControls[Draw(PlayControls.size())]
-                                         : static_cast<Control>(Draw(ControlCount));
+      const Control control =
+          Chance(70) ? PlayControls[static_cast<std::size_t>(Draw(PlayControls.size()))]
+                     : static_cast<Control>(Draw(ControlCount));
       const QPoint at = PointIn(control);
       if (QWidget* top = window->childAt(at)) {
         PostClick(top, top->mapFrom(window.get(), at));
@@ -548,7 +549,7 @@ class MonkeyTest : public QObject {
                qPrintable(QStringLiteral("the window did not come back; ") + Where()));
       const QString violation = Violation();
       QVERIFY2(violation.isEmpty(), qPrintable(violation + QStringLiteral("; ") + Where()));
-      ++visits[static_cast<int>(state)];
+      ++visits[static_cast<std::size_t>(state)];
       // A won game stays on screen for a few events, then the program starts anew.
       if (state == State::GameOver && eventsLeftAfterGameOver < 0) {
         ++gamesWon;
