@@ -49,13 +49,14 @@ inline void PostClick(QWidget* target, QPointF at = QPointF(5, 5)) {
 // The status of a Windows test program whose timers do not run; cmake/wine-run starts it again.
 inline constexpr int TimersDead = 125;
 
-// Whether a timer of this program fires. Under wine a program started among many others may not
-// get the hidden window that Qt's timers run on ("CreateWindow() for QEventDispatcherWin32
-// internal window failed"); none of its timers fires then, and with them no Alt shortcut clicks.
+// Whether a timer of this program fires, of the kind an Alt shortcut's click waits for (100 ms,
+// coarse). Under wine a program started among many others may not get the hidden window that
+// Qt's timers run on ("CreateWindow() for QEventDispatcherWin32 internal window failed"); its
+// Alt shortcuts then never click.
 inline bool TimersRun() {
   bool fired = false;
-  QTimer::singleShot(1, [&fired] { fired = true; });
-  return QTest::qWaitFor([&fired] { return fired; }, 2000);
+  QTimer::singleShot(100, Qt::CoarseTimer, [&fired] { fired = true; });
+  return QTest::qWaitFor([&fired] { return fired; }, 3000);
 }
 
 // The main of a window test program. The application outlives every window the tests close.
