@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLibraryInfo>
 
 #include "app/desktop/display_check.h"
 #include "app/desktop/program_start.h"
@@ -6,6 +7,7 @@
 #include "app/startup/button_images.h"
 #include "app/startup/default_font.h"
 #include "app/startup/font_configuration.h"
+#include "app/startup/german_qt_texts.h"
 #include "app/startup/settled_memory.h"
 #include "app/startup/work_beside.h"
 #include "app/window/binom_form.h"
@@ -15,6 +17,7 @@ int main(int argc, char* argv[]) {
   quadrel::WorkBeside fontConfiguration(quadrel::ReadFontConfiguration);
   QApplication application(argc, argv);
   quadrel::PrepareApplication();
+  quadrel::InstallGermanQtTextsAtFirstUse(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   quadrel::DrawButtonFacesAfresh();
   quadrel::UseWindowFontAsDefault();
   fontConfiguration.Wait();

@@ -4,6 +4,7 @@
 // process to end.
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 
 #include "app/desktop/program_start.h"
 #include "app/desktop/quit_on_close.h"
+#include "app/startup/german_qt_texts.h"
 #include "game/score.h"
 #include "window_driver.h"
 
@@ -135,6 +137,7 @@ int RunCase(std::string_view name) {
   char* argv[] = {program, nullptr};
   QApplication application(argc, argv);
   PrepareApplication();
+  InstallGermanQtTextsAtFirstUse(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   auto window = std::make_unique<TBinomF>(Random(2008));
   QuitWhenClosed(*window);
   window->show();

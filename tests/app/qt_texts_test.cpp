@@ -1,7 +1,9 @@
 // The texts that Qt itself supplies are German on the real window, whatever the desktop's
 // language; ctest runs this under an English and a C locale.
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 
 #include "app/desktop/program_start.h"
 #include "app/desktop/qt_translation.h"
+#include "app/startup/german_qt_texts.h"
 #include "window_driver.h"
 
 using namespace quadrel;
@@ -45,7 +48,10 @@ class QtTextsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { PrepareApplication(); }
+  void initTestCase() {
+    PrepareApplication();
+    InstallGermanQtTextsAtFirstUse(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  }
 
   void init() {
     window = std::make_unique<TBinomF>(Random(7));
@@ -115,6 +121,36 @@ class QtTextsTest : public QObject {
     QVERIFY(!InstallGermanQtTexts(directory.path()));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), before);
   }
+
+  // Qt's texts wait for their first use, but a screen reader reads Qt's names of keys and
+  // actions without any menu: they are installed as soon as it comes on. Installing a translation
+  // tells every object that the language changed.
+  void screenReaderComingOnGetsQtTexts() {
+    const QString file = QStringLiteral("/qtbase_de.qm");
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + file,
+                        directory.path() + file));
+    LanguageChanges changes;
+    InstallGermanQtTextsAtFirstUse(directory.path());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(changes.Count, 0);
+    QAccessible::setActive(true);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(changes.Count > 0);
+    QAccessible::setActive(false);
+  }
+
+ private:
+  // Counts the application's language changes while it lives.
+  struct LanguageChanges : QObject {
+    LanguageChanges() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (watched == qApp && event->type() == QEvent::LanguageChange) ++Count;
+      return false;
+    }
+    int Count = 0;
+  };
 };
 
 int main(int argc, char* argv[]) { return RunWindowTests<QtTextsTest>(argc, argv); }

@@ -4,8 +4,8 @@
 
 namespace quadrel {
 
-// Needs the application object and comes before the window exists: the application's names,
-// the program's own widget style and Qt's own texts in German.
+// Needs the application object and comes before the window exists: the application's names and
+// the program's own widget style.
 void PrepareApplication();
 
 // Fusion, built into every Qt, whatever widget style the desktop sets (QT_STYLE_OVERRIDE, a
