@@ -97,6 +97,7 @@ class TBinomF : public QWidget, public WindowOperations {
   void NoteFocusWhenShown(const QWidget* box);
   void NoteFocusChange(QWidget* from, QWidget* to);
   void NoteFieldState();
+  void NameAnswerField(const QString& shown);
   void ReturnFocusFromTextBox(const QWidget* box);
 
   // Made before the controls exist; it only keeps a reference to the window.
@@ -135,6 +136,7 @@ class TBinomF : public QWidget, public WindowOperations {
   };
   FieldState fieldState_;
   bool startSpoken_ = false;
+  bool hintSpoken_ = false;  // with the first task of the game
   bool helpFilled_ = false;
   bool frameFitted_ = false;
   bool firstFramePainted_ = false;
