@@ -57,7 +57,7 @@ def inventory(window):
     return "\n  ".join(describe(node) for node in descendants(window))
 
 
-HINT = "Eingabe von Dach für hoch; Zahlen immer als erster Faktor"
+HINT = "Eingabe von Dach für hoch. Zahlen immer als erster Faktor"
 
 
 def named(window, roles, name):

@@ -33,7 +33,7 @@ class PlayTest : public WindowFixture {
     QCOMPARE(Text("ZwischenL"), U("Multipliziere aus!"));
     // The task in words, and with the first task of the game the hint.
     QCOMPARE(Heard(), (QList<QStringList>{{U("Multipliziere aus!"), Formula(Text("AufgabeL")),
-                                           U("Eingabe von Dach für hoch; Zahlen immer als erster "
+                                           U("Eingabe von Dach für hoch. Zahlen immer als erster "
                                              "Faktor.")}}));
 
     // Enter with the placeholder unchanged does nothing at all.
@@ -201,7 +201,7 @@ class PlayTest : public WindowFixture {
       QVERIFY(++tasks < 400);
       Enter();
       QStringList task = {Said(Text("ZwischenL")), Formula(Text("AufgabeL"))};
-      if (tasks == 1) task << U("Eingabe von Dach für hoch; Zahlen immer als erster Faktor.");
+      if (tasks == 1) task << U("Eingabe von Dach für hoch. Zahlen immer als erster Faktor.");
       QCOMPARE(Heard(), QList<QStringList>{task});
       const std::uint8_t level = window->Cycle().Level();
       TypeAndEnter(*window, SolutionOf(*window));
