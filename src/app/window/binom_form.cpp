@@ -12,6 +12,7 @@
 #include "app/desktop/accessibility.h"
 #include "app/desktop/classic_palette.h"
 #include "app/desktop/fonts.h"
+#include "app/desktop/high_contrast.h"
 #include "app/desktop/program_start.h"
 #include "app/desktop/sound.h"
 #include "app/desktop/window_icon.h"
@@ -73,6 +74,9 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   SetUpControls();
   announcer_ = new Announcer(this);
   ExposeTitleAsButton();
+  auto* contrast = new HighContrastSetting(this);
+  connect(contrast, &HighContrastSetting::Changed, this, &TBinomF::ShowHighContrast);
+  if (contrast->On()) ShowHighContrast(true);
   move(FitScreen(QPoint(layout::FrameLeft, layout::FrameTop)));
   FormCreate();
 }
@@ -166,10 +170,11 @@ void TBinomF::FormCreate() {
 
 void TBinomF::FormActivate() { ShowOrangeBackground(); }
 
-void TBinomF::ShowOrangeBackground() {
-  QPalette background = palette();
-  background.setColor(QPalette::Window, ToQColor(clOrange));
-  setPalette(background);
+void TBinomF::ShowOrangeBackground() { SetColour(this, QPalette::Window, clOrange); }
+
+void TBinomF::ShowHighContrast(bool on) {
+  UseHighContrast(this, on);
+  for (QWidget* control : controls_) UseHighContrast(control, on);
 }
 
 // A blind pupil hears what the play handlers change on screen, in reading order. A click that

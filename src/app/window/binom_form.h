@@ -84,6 +84,8 @@ class TBinomF : public QWidget, public WindowOperations {
   // The control's row at the window's current factor.
   layout::ControlLook LookOf(Control control) const;
   void ShowOrangeBackground();
+  // The window and every control in the colours for high contrast, or in the classic ones.
+  void ShowHighContrast(bool on);
   QPushButton* Button(Control control) const;
   bool IsTextBox(const QWidget* widget) const;
   std::size_t TextBoxIndex(const QWidget* box) const;

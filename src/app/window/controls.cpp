@@ -10,6 +10,7 @@
 #include "app/desktop/classic_palette.h"
 #include "app/desktop/fonts.h"
 #include "app/window/focus_frame_button.h"
+#include "game/contrast_colours.h"
 
 namespace quadrel {
 
@@ -34,6 +35,24 @@ void SetLineHeight(QTextEdit* memo) {
   cursor.mergeBlockFormat(format);
 }
 
+// The classic colours a control was given, one property per role.
+QByteArray ClassicColourProperty(QPalette::ColorRole role) {
+  return "quadrelClassic" + QByteArray::number(static_cast<int>(role));
+}
+
+Colour ShownColour(const QWidget* widget, QPalette::ColorRole role, Colour classic) {
+  if (!InHighContrast(widget)) return classic;
+  const bool text =
+      role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+  return text ? ContrastText(classic) : ContrastBackground;
+}
+
+void ShowColour(QWidget* widget, QPalette::ColorRole role, Colour classic) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(ShownColour(widget, role, classic)));
+  widget->setPalette(palette);
+}
+
 }  // namespace
 
 QColor ToQColor(Colour colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
@@ -50,9 +69,23 @@ void ApplyLook(QWidget* control, const layout::ControlLook& look) {
 }
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, ToQColor(colour));
-  widget->setPalette(palette);
+  const QColor classic = ToQColor(colour);
+  widget->setProperty(ClassicColourProperty(role), classic);
+  ShowColour(widget, role, colour);
+}
+
+void UseHighContrast(QWidget* control, bool highContrast) {
+  UseBasePalette(control, highContrast);
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colourRole = static_cast<QPalette::ColorRole>(role);
+    const QVariant classic = control->property(ClassicColourProperty(colourRole));
+    if (!classic.isValid()) continue;
+    const QColor colour = classic.value<QColor>();
+    ShowColour(
+        control, colourRole,
+        Colour{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+               static_cast<std::uint8_t>(colour.blue())});
+  }
 }
 
 QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
