@@ -1,6 +1,8 @@
 #include "app/window/controls.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -34,6 +36,23 @@ void SetLineHeight(QTextEdit* memo) {
   cursor.select(QTextCursor::Document);
   cursor.mergeBlockFormat(format);
 }
+
+// At a fractional scale the frame of a text box and its viewport leave a device pixel between
+// them unpainted, where the controls beneath show through; the box fills its whole rectangle
+// with its background first, and the frame is drawn over that.
+class FilledBackground : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* box = static_cast<QWidget*>(watched);
+      QPainter(box).fillRect(box->rect(), box->palette().base());
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 // The classic colours a control was given, one property per role.
 QByteArray ClassicColourProperty(QPalette::ColorRole role) {
@@ -133,6 +152,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
       memo->document()->setDefaultTextOption(QTextOption(horizontal));
       memo->document()->setDocumentMargin(2);
       memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->installEventFilter(new FilledBackground(memo));
       if (look.FontColour) SetColour(memo, QPalette::Text, *look.FontColour);
       if (look.Background) SetColour(memo, QPalette::Base, *look.Background);
       widget = memo;
