@@ -41,8 +41,7 @@ QString WithoutAccelerator(const QString& caption) {
   return spoken;
 }
 
-// The first line of a text box that is not blank and does not repeat the box's name, which is
-// spoken just before it.
+// A formula in the words a screen reader is to say.
 QString Spoken(std::string_view formula) { return Q(SpokenFormula(formula)); }
 
 // What the pupil typed, read back after a wrong or intermediate answer.
@@ -51,6 +50,8 @@ QString AnswerReadBack(const QString& typed) {
   return Q(text::AnswerPrefix) + Q(spoken.empty() ? std::string(text::EmptyAnswer) : spoken);
 }
 
+// The first line of a text box that is not blank and does not repeat the box's name, which is
+// spoken just before it.
 QString FirstLine(const QTextEdit* box) {
   for (const QString& line : box->toPlainText().split(u'\n')) {
     const QString spoken = SpokenForm(line);
