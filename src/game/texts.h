@@ -34,6 +34,14 @@ inline constexpr std::string_view HelpShowCaption = "&Hilfetext";
 inline constexpr std::string_view Placeholder = "Eingabe?";
 inline constexpr std::string_view Hint =
     "Eingabe von ^ für \"hoch\"; Zahlen immer als erster Faktor";
+// The hint as it is spoken: the sign "^" by its German name, and no quotation marks or
+// semicolon, which screen readers would read out as punctuation.
+inline constexpr std::string_view SpokenHint =
+    "Eingabe von Dach für hoch. Zahlen immer als erster Faktor";
+// Spoken, not shown: before the answer the pupil typed, read back after a wrong or intermediate
+// one, and in place of an answer left empty.
+inline constexpr std::string_view AnswerPrefix = "Deine Eingabe: ";
+inline constexpr std::string_view EmptyAnswer = "leer";
 inline constexpr std::string_view MultiplyInstruction = "Multipliziere aus!";
 inline constexpr std::string_view FactoriseInstruction = "Faktorisiere so weit wie sinnvoll!";
 inline constexpr std::string_view IntermediateAllowed = " (Zwischenergebnis-Eingabe ist erlaubt)";

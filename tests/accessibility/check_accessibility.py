@@ -57,7 +57,7 @@ def inventory(window):
     return "\n  ".join(describe(node) for node in descendants(window))
 
 
-HINT = 'Eingabe von ^ für "hoch"; Zahlen immer als erster Faktor'
+HINT = "Eingabe von Dach für hoch. Zahlen immer als erster Faktor"
 
 
 def named(window, roles, name):
@@ -174,8 +174,10 @@ def check(program):
     wait_for("notification showing 'Multipliziere aus!' and the task",
              lambda: has_state(notification, pyatspi.STATE_SHOWING)
              and notification.name.startswith("Multipliziere aus!\n"), CHANGE_TIMEOUT)
-    expect(field.description == HINT,
-           f"the field 'Eingabe' is described as {field.description!r}, not by the hint")
+    # Withheld while the focus arrives, so that it is not spoken again at every arrival; then
+    # there for where-am-I.
+    wait_for("the hint as the field's description", lambda: field.description == HINT,
+             CHANGE_TIMEOUT)
     extents = notification.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     expect((extents.width, extents.height) == (0, 0),
            f"the notification covers {extents.width} x {extents.height} pixels of the window")

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
-"""Plays one task under the Orca screen reader and checks what a blind pupil hears.
+"""Plays one task under the Orca screen reader, speaking German as pupils hear it, and checks what
+a blind pupil hears.
 
 Starts speech-dispatcher (espeak-ng, speaking into a file instead of a sound card) and Orca in a
-home of their own, then the program given as the only argument. Checks in Orca's log that the
-start speaks the score and the level; opens a task with Enter, answers it wrongly and checks
-that Orca spoke, unasked, the instruction and the task, then the verdict, the solution line and
-the score, as the window shows them (read through AT-SPI). Then switches the mode (spoken: the
+home of their own and a German locale (made with localedef where the machine lacks it), then the
+program given as the only argument. Checks in Orca's log that the start speaks the score and the
+level; opens a task with Enter, answers it wrongly and checks that Orca spoke, unasked, the
+instruction, the task in words and the hint, then the verdict, the pupil's answer read back, the
+solution line in words and the score, as the window shows them (read through AT-SPI). Then switches the mode (spoken: the
 new mode), shows the help text (spoken: its name and first line), tabs into it past
 "Programm-Ende", hides it again and checks that the focus is back on "neue Aufgabe?", where
-Enter opens the next task. Needs an X server and a session bus that carries the AT-SPI bus
+Enter opens the next task, without the hint again. Needs an X server and a session bus that carries the AT-SPI bus
 launcher; run.sh provides both.
 """
 
@@ -30,6 +32,11 @@ SPEECH_TIMEOUT = 15.0  # a key until Orca has spoken its effect
 WRONG_ANSWER = "a"  # no task of multiplying out has a single summand as its result
 WRONG_VERDICT = "Lösung wird als falsch angesehen!"
 SCORE_AFTER_WRONG_START = "Punkte: 0"
+ANSWER_READ_BACK = "Deine Eingabe: a."
+HINT = "Eingabe von Dach für hoch. Zahlen immer als erster Faktor"
+OPERATORS = {"+": "plus", "-": "minus", "^": "hoch", "(": "Klammer auf", ")": "Klammer zu",
+             "=": "gleich"}
+LOCALE = "de_DE.UTF-8"
 START_STATE = "Punkte 0. Einstiegsniveau."
 NEW_MODE = "Modus: Faktorisieren"
 HELP_SHOWN = "Hilfetext. Quadrel (Rovanta v / mim - vi / mmviii)"
@@ -40,6 +47,7 @@ NEEDED = [  # file, Debian package
     ("/usr/bin/speech-dispatcher", "speech-dispatcher"),
     ("/usr/lib/speech-dispatcher-modules/sd_espeak-ng", "speech-dispatcher-espeak-ng"),
     ("/usr/bin/xdotool", "xdotool"),
+    ("/usr/bin/localedef", "locales"),
 ]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -48,6 +56,28 @@ UTTERANCE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'\s*[\[{]",
 
 def squash(text):
     return " ".join(text.split())
+
+
+def german_locale(work):
+    """The environment with the German locale, made in `work` where the machine has none."""
+    environment = dict(os.environ, LANG=LOCALE, LC_ALL=LOCALE, LANGUAGE="de")
+    installed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if "de_DE.utf8" not in installed:
+        made = os.path.join(work, "locales", LOCALE)
+        os.makedirs(os.path.dirname(made))
+        # Exit status 1 means warnings only; the locale is made.
+        if subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", made]).returncode > 1:
+            raise Failure("localedef could not make the German locale")
+        environment["LOCPATH"] = os.path.dirname(made)
+    return environment
+
+
+def in_words(formula):
+    """Whether a spoken formula says every operator as a word: none of their signs is left, and
+    each sign of `formula` is there as its word."""
+    return lambda said: (not any(sign in said for sign in OPERATORS)
+                         and all(word in said for sign, word in OPERATORS.items()
+                                 if sign in formula))
 
 
 def alive(process, name):
@@ -74,12 +104,13 @@ class ScreenReader:
             asoundrc.write('pcm.!default { type file; slave.pcm "null"; file "%s"; format "raw" }\n'
                            % os.path.join(self.work, "speech.raw"))
         socket = os.path.join(self.work, "speechd.sock")
-        # English messages whatever the machine's locale; settings in memory, not in dconf.
-        environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+        # German speech and messages whatever the machine's locale; settings in memory, not in
+        # dconf.
+        environment = dict(german_locale(self.work), HOME=home,
+                           XDG_CONFIG_HOME=os.path.join(home, ".config"),
                            XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                           XDG_CACHE_HOME=os.path.join(home, ".cache"), LC_ALL="C.UTF-8",
-                           LANGUAGE="", SPEECHD_ADDRESS="unix_socket:" + socket,
-                           GSETTINGS_BACKEND="memory")
+                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                           SPEECHD_ADDRESS="unix_socket:" + socket, GSETTINGS_BACKEND="memory")
         with open(os.path.join(self.work, "speechd.out"), "w") as out:
             self.speechd = subprocess.Popen(
                 ["speech-dispatcher", "--run-single", "--timeout", "0", "--log-level", "1",
@@ -93,8 +124,8 @@ class ScreenReader:
             self.orca = subprocess.Popen(
                 ["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), self.log],
                 env=environment, stdout=out, stderr=subprocess.STDOUT)
-        self.wait_to_hear("'Screen reader on' from Orca",
-                          lambda said: said.startswith("Screen reader on"), 0, START_TIMEOUT)
+        self.wait_to_hear("'Bildschirmleser an' from Orca",
+                          lambda said: said.startswith("Bildschirmleser an"), 0, START_TIMEOUT)
 
     def said(self):
         try:
@@ -175,9 +206,15 @@ def check(reader, program):
                 and not text.startswith("Eingabe von ^")]
         return instruction + task if len(instruction) == 1 and len(task) == 1 else None
 
-    shown = wait_for("instruction and task in the window after Enter", task_shown, SPEECH_TIMEOUT)
-    reader.wait_to_hear(f"utterance of the instruction and the task {list(map(squash, shown))}",
-                        in_order(shown), since, SPEECH_TIMEOUT)
+    instruction, task = wait_for("instruction and task in the window after Enter", task_shown,
+                                 SPEECH_TIMEOUT)
+    # The task in words: its numbers and letters in their order, its signs as words.
+    said = reader.wait_to_hear(
+        f"utterance of the instruction, the task {squash(task)!r} in words and the hint",
+        in_order([instruction, *re.findall(r"[0-9]+|[a-z]", task), HINT]), since, SPEECH_TIMEOUT)
+    spoken_task = said[said.index(squash(instruction)) + len(squash(instruction)):said.index(HINT)]
+    if not in_words(task)(spoken_task):
+        raise Failure(f"the task {squash(task)!r} is spoken as {spoken_task!r}, not in words")
 
     xdotool("type", "--delay", "50", WRONG_ANSWER)
     since = len(reader.said())
@@ -187,9 +224,13 @@ def check(reader, program):
                         SPEECH_TIMEOUT)
     if WRONG_VERDICT not in labels(program):
         raise Failure(f"the window does not show {WRONG_VERDICT!r} after {WRONG_ANSWER!r}")
-    verdict = [WRONG_VERDICT, solution[0], SCORE_AFTER_WRONG_START]
-    reader.wait_to_hear(f"utterance of verdict, solution and score {list(map(squash, verdict))}",
-                        in_order(verdict), since, SPEECH_TIMEOUT)
+    verdict = [WRONG_VERDICT, ANSWER_READ_BACK, "gleich",
+               *re.findall(r"[0-9]+|[a-z]", solution[0]), SCORE_AFTER_WRONG_START]
+    said = reader.wait_to_hear(
+        f"utterance of verdict, answer read back, solution in words and score {verdict}",
+        in_order(verdict), since, SPEECH_TIMEOUT)
+    if not in_words(solution[0])(said):
+        raise Failure(f"the solution {squash(solution[0])!r} is spoken as {said!r}, not in words")
     heard_once(reader, "Eingabe?", 0)
 
     since = len(reader.said())
@@ -216,7 +257,7 @@ def check(reader, program):
         before = now
         now = wait_for("the focus to move on after Tab",
                        lambda: (name := focused(program)) != before and name, SPEECH_TIMEOUT)
-        reader.wait_to_hear("Orca's echo of Tab", lambda said: said == "tab", since,
+        reader.wait_to_hear("Orca's echo of Tab", lambda said: said.lower() == "tab", since,
                             SPEECH_TIMEOUT)
         passed_end = passed_end or now == "Programm-Ende"
         if now == "Hilfetext":
@@ -247,6 +288,16 @@ def check(reader, program):
     reader.wait_to_hear(f"a task to factorise ({FACTORISE!r}) after Enter",
                         lambda said: FACTORISE in said, since, SPEECH_TIMEOUT)
     heard_once(reader, "Eingabe?", since)
+    # The field's arrival was spoken before the task: the hint came with the first task only.
+    heard_once(reader, HINT, 0)
+    # Where-am-I tells it again, once the field, withholding it as the focus arrives, gives it.
+    wait_for("the hint as the focused field's description",
+             lambda: any(node.description == HINT for node in nodes(program)
+                         if node.getState().contains(pyatspi.STATE_FOCUSED)), SPEECH_TIMEOUT)
+    since = len(reader.said())
+    xdotool("key", "KP_Enter")
+    reader.wait_to_hear(f"the hint {HINT!r} on where-am-I", lambda said: HINT in said, since,
+                        SPEECH_TIMEOUT)
 
 
 def heard_once(reader, text, since):

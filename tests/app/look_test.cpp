@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QScopeGuard>
 #include <QTest>
+#include <cmath>
 #include <optional>
 
 #include "app/desktop/application_id.h"
@@ -250,6 +251,42 @@ class LookTest : public WindowFixture {
       memo->show();
       QVERIFY2(memo->document()->size().height() <= memo->viewport()->height(), name);
       memo->hide();
+    }
+  }
+
+  // A shown text box hides what lies beneath it, its border included, at every scale: its pixels
+  // stay the same when all beneath it is gone and the window has another colour.
+  void textBoxesCoverWhatLiesBeneath() {
+    Enter();  // a task: the task line, the answer field and its buttons lie beneath the boxes
+    for (const char* name : {"HilfeMemo", "ExitMemo", "WidmungsMemo"}) {
+      QWidget* box = W(name);
+      box->show();
+      const QImage shown = window->grab().toImage();
+      QList<QWidget*> beneath;
+      for (const layout::ControlLook& look : layout::Controls) {
+        QWidget* control = window->Widget(look.Id);
+        if (control != box && control->isVisible()) beneath << control;
+      }
+      for (QWidget* control : beneath) control->hide();
+      box->clearFocus();  // the focus left with the hidden controls; a caret would differ
+      const QPalette classic = window->palette();
+      QPalette other = classic;
+      other.setColor(QPalette::Window, Qt::magenta);
+      window->setPalette(other);
+      const QImage bare = window->grab().toImage();
+      window->setPalette(classic);
+      for (QWidget* control : beneath) control->show();
+      box->hide();
+
+      // The device pixels wholly inside the box.
+      const qreal scale = shown.devicePixelRatio();
+      const QRectF place(box->geometry());
+      const QPoint topLeft(static_cast<int>(std::ceil(place.left() * scale)),
+                           static_cast<int>(std::ceil(place.top() * scale)));
+      const QPoint bottomRight(static_cast<int>(std::floor(place.right() * scale)) - 1,
+                               static_cast<int>(std::floor(place.bottom() * scale)) - 1);
+      const QRect inside(topLeft, bottomRight);
+      QVERIFY2(shown.copy(inside) == bare.copy(inside), name);
     }
   }
 

@@ -31,9 +31,10 @@ class PlayTest : public WindowFixture {
     QCOMPARE(FontColour("MeldungL"), QColor(0, 0, 255));
     QCOMPARE(Text("AufgabeL"), QString::fromStdString(window->Cycle().CurrentTask().TaskText));
     QCOMPARE(Text("ZwischenL"), U("Multipliziere aus!"));
-    QCOMPARE(Heard(), (QList<QStringList>{{U("Multipliziere aus!"), Said(Text("AufgabeL"))}}));
-    // The hint is the field's description, which screen readers say as it takes the focus.
-    QCOMPARE(edit->accessibleDescription(), Text("MeldungL"));
+    // The task in words, and with the first task of the game the hint.
+    QCOMPARE(Heard(), (QList<QStringList>{{U("Multipliziere aus!"), Formula(Text("AufgabeL")),
+                                           U("Eingabe von Dach für hoch. Zahlen immer als erster "
+                                             "Faktor.")}}));
 
     // Enter with the placeholder unchanged does nothing at all.
     Enter();
@@ -51,9 +52,9 @@ class PlayTest : public WindowFixture {
     QCOMPARE(Text("ZwischenL"), QString::fromStdString("= " + SolutionOf(*window)));
     QCOMPARE(Text("PunkteZL"), QString::number(window->Cycle().Score()));
     QCOMPARE(FontColour("PunkteTL"), QColor(62, 224, 0));
-    QCOMPARE(Heard(),
-             (QList<QStringList>{{U("Lösung wurde als richtig erkannt!"), Said(Text("ZwischenL")),
-                                  "Punkte: " + Text("PunkteZL") + '.'}}));
+    QCOMPARE(Heard(), (QList<QStringList>{{U("Lösung wurde als richtig erkannt!"),
+                                           Formula(Text("ZwischenL")),
+                                           "Punkte: " + Text("PunkteZL") + '.'}}));
     QVERIFY(edit->isReadOnly());
     QVERIFY(!W("TestB")->isEnabled());
     // The focus stayed in the field, so the next Enter opens the next task.
@@ -78,6 +79,27 @@ class PlayTest : public WindowFixture {
     QVERIFY(W("TestB")->isEnabled());
   }
 
+  // After a wrong answer a screen reader hears the pupil's own answer in words, then the
+  // solution.
+  void wrongAnswerIsReadBack() {
+    struct Case {
+      const char* typed;
+      const char* heard;
+    };
+    for (const Case& c : {Case{"a", "Deine Eingabe: a."}, Case{"", "Deine Eingabe: leer."},
+                          Case{"3(x-y)^2",
+                               "Deine Eingabe: 3 mal Klammer auf x minus y Klammer zu "
+                               "hoch 2."}}) {
+      Enter();
+      Heard();
+      W<QLineEdit>("EingabeE")->setText(U(c.typed));
+      Enter();
+      QCOMPARE(Text("MeldungL"), U("Lösung wird als falsch angesehen!"));
+      QCOMPARE(Heard(), (QList<QStringList>{{U("Lösung wird als falsch angesehen!"), U(c.heard),
+                                             Formula(Text("ZwischenL")), U("Punkte: 0.")}}));
+    }
+  }
+
   void intermediateThenFinal() {
     // A task with a prefactor: play until level 4, where the prefactor is at least 2.
     while (window->Cycle().Level() < 4) {
@@ -94,8 +116,10 @@ class PlayTest : public WindowFixture {
     QCOMPARE(Sounds(), QList<Sound>{Sound::Ok});
     QCOMPARE(Text("MeldungL"), U("Zwischenergebnis o.k., bitte weiter...!"));
     QCOMPARE(Heard(),
-             (QList<QStringList>{{U("Zwischenergebnis o.k., bitte weiter...!"),
-                                  Said(Text("ZwischenL")), Said("Punkte: " + Text("PunkteZL"))}}));
+             (QList<QStringList>{
+                 {U("Zwischenergebnis o.k., bitte weiter...!"),
+                  "Deine Eingabe: " + Formula(QString::fromStdString(IntermediateOf(*window))),
+                  Said("Punkte: " + Text("PunkteZL"))}}));
     QCOMPARE(FontColour("MeldungL"), QColor(0, 255, 0));
     QVERIFY(Text("ZwischenL").startsWith(U("= ")));
     QCOMPARE(Text("EingabeE"), U("Eingabe?"));
@@ -176,12 +200,14 @@ class PlayTest : public WindowFixture {
     while (window->Cycle().Level() <= 7) {
       QVERIFY(++tasks < 400);
       Enter();
-      QCOMPARE(Heard(), (QList<QStringList>{{Said(Text("ZwischenL")), Said(Text("AufgabeL"))}}));
+      QStringList task = {Said(Text("ZwischenL")), Formula(Text("AufgabeL"))};
+      if (tasks == 1) task << U("Eingabe von Dach für hoch. Zahlen immer als erster Faktor.");
+      QCOMPARE(Heard(), QList<QStringList>{task});
       const std::uint8_t level = window->Cycle().Level();
       TypeAndEnter(*window, SolutionOf(*window));
       QCOMPARE(Text("MeldungL"), U("Lösung wurde als richtig erkannt!"));
       // A screen reader hears the verdict, the solution, the score, a new level and the end.
-      QStringList heard = {U("Lösung wurde als richtig erkannt!"), Said(Text("ZwischenL")),
+      QStringList heard = {U("Lösung wurde als richtig erkannt!"), Formula(Text("ZwischenL")),
                            Said("Punkte: " + Text("PunkteZL"))};
       if (window->Cycle().Level() != level) heard << Said(Text("LevelL"));
       if (window->Cycle().Level() >= 7 && level < 7) heard << U("Modus per Zufall.");

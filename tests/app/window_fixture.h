@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/window/announcer.h"
+#include "game/spoken_formula.h"
 #include "window_driver.h"
 
 Q_DECLARE_METATYPE(quadrel::Sound)
@@ -45,6 +46,10 @@ class WindowFixture : public QObject {
   static QString Said(const QString& shown) {
     const QString line = shown.simplified();
     return QStringLiteral(".,:;!?").contains(line.back()) ? line : line + u'.';
+  }
+  // A shown formula as a line of such a message: in words.
+  static QString Formula(const QString& shown) {
+    return Said(QString::fromStdString(SpokenFormula(shown.toStdString())));
   }
   void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 

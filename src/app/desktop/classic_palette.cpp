@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include "game/contrast_colours.h"
+
 namespace quadrel {
 
 namespace {
@@ -19,7 +21,8 @@ class ClassicMenus : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::ChildPolished) {
       if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
-        menu->setPalette(ClassicPalette());
+        menu->setPalette(InHighContrast(static_cast<QWidget*>(parent())) ? ContrastPalette()
+                                                                         : ClassicPalette());
       }
     }
     return QObject::eventFilter(watched, event);
@@ -50,7 +53,54 @@ QPalette MakeClassicPalette() {
   return palette;
 }
 
+QColor Q(Colour colour) { return {colour.Red, colour.Green, colour.Blue}; }
+
+QPalette MakeContrastPalette() {
+  const QColor back = Q(ContrastBackground), text = Q(ContrastText(clBlack));
+  const QColor frame = Q(ContrastFrame), disabled = Q(ContrastDisabledText);
+  QPalette palette(text, back, frame, frame, frame, text, frame, back, back);
+  for (const QPalette::ColorRole role : {QPalette::Midlight, QPalette::Shadow, QPalette::Dark}) {
+    palette.setColor(role, frame);
+  }
+  palette.setColor(QPalette::Highlight, Q(ContrastHighlight));
+  palette.setColor(QPalette::HighlightedText, Q(ContrastHighlightedText));
+  palette.setColor(QPalette::AlternateBase, back);
+  palette.setColor(QPalette::Link, Q(ContrastText(clBlue)));
+  palette.setColor(QPalette::LinkVisited, Q(ContrastText(clPurple)));
+  palette.setColor(QPalette::ToolTipBase, back);
+  palette.setColor(QPalette::ToolTipText, text);
+  palette.setColor(QPalette::PlaceholderText, disabled);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark}) {
+    palette.setColor(QPalette::Disabled, role, disabled);
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, disabled);
+  return palette;
+}
+
+constexpr char HighContrastProperty[] = "quadrelHighContrast";
+
 }  // namespace
+
+QPalette ContrastPalette() {
+  static const QPalette palette = MakeContrastPalette();
+  return palette;
+}
+
+void UseBasePalette(QWidget* control, bool highContrast) {
+  const QPalette palette = highContrast ? ContrastPalette() : ClassicPalette();
+  control->setProperty(HighContrastProperty, highContrast);
+  control->setPalette(palette);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+      bar->setPalette(palette);
+    }
+  }
+}
+
+bool InHighContrast(const QWidget* control) {
+  return control->property(HighContrastProperty).toBool();
+}
 
 // Made once: every control, scroll bar and context menu then shares the one palette's data.
 QPalette ClassicPalette() {

@@ -1,15 +1,18 @@
 #include "app/window/answer_field.h"
 
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "app/window/answer_field_accessible.h"
 #include "app/window/qt_text.h"
 #include "game/input_filter.h"
 
 namespace quadrel {
 
 AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent) {
+  ExposeAnswerFieldText();
   setMaxLength(static_cast<int>(MaxInputLength));
   // Text beyond the field's length is cut before the field takes it; the cut is refused once,
   // like a refused character.
@@ -28,6 +31,35 @@ void AnswerField::RefuseForbiddenCharacters() {
   const int caret = cursorPosition();
   setText(typed.left(keep));
   setCursorPosition(std::min<int>(caret, static_cast<int>(keep)));
+}
+
+void AnswerField::SetHint(const QString& hint) {
+  hint_ = hint;
+  setAccessibleDescription(hint);
+  // Screen readers read the description as they announce the focus's arrival, a few milliseconds
+  // after it; the hint is back well before a pupil can ask where the focus is.
+  constexpr int WithheldMilliseconds = 1500;
+  hintReturns_->setSingleShot(true);
+  hintReturns_->setInterval(WithheldMilliseconds);
+  connect(hintReturns_, &QTimer::timeout, this, [this] { setAccessibleDescription(hint_); });
+}
+
+void AnswerField::focusInEvent(QFocusEvent* event) {
+  setAccessibleDescription({});
+  hintReturns_->start();
+  QLineEdit::focusInEvent(event);
+}
+
+QRect AnswerField::CharacterRect(int offset) const {
+  const QString shown = text();
+  if (offset < 0 || offset >= shown.size()) return {};
+  // Measured from the caret, the one place whose position the line edit tells.
+  const QFontMetrics metrics(font());
+  const QRect caret = cursorRect();
+  const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                metrics.horizontalAdvance(shown.left(cursorPosition()));
+  const QRect local(x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height());
+  return {mapToGlobal(local.topLeft()), local.size()};
 }
 
 void AnswerField::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QTimer>
 
 class QInputMethodEvent;
 class QKeyEvent;
@@ -25,17 +26,29 @@ class AnswerField : public QLineEdit {
   // through here as well as typed text.
   void RefuseForbiddenCharacters();
 
+  // How to write an answer: the field's description, which screen readers read on request
+  // (Orca's where-am-I). The window says it with the first task of a game; as the focus arrives
+  // the field withholds it for a moment, so it is not heard again at every arrival.
+  void SetHint(const QString& hint);
+
+  // Where the character at `offset` is drawn, in screen coordinates; empty outside the text.
+  QRect CharacterRect(int offset) const;
+
  signals:
   void Refused();  // once for each refused character or key
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // Enters `typed` with its superscript digits as powers; returns false, entering nothing, where
   // it has none.
   bool TypeSuperscriptAsPower(const QString& typed, QInputMethodEvent* input);
+
+  QString hint_;
+  QTimer* hintReturns_ = new QTimer(this);
 };
 
 }  // namespace quadrel

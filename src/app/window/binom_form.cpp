@@ -7,6 +7,7 @@
 
 #include "app/desktop/classic_palette.h"
 #include "app/desktop/fonts.h"
+#include "app/desktop/high_contrast.h"
 #include "app/desktop/sound.h"
 #include "app/startup/window_icon.h"
 #include "app/window/accessibility.h"
@@ -14,6 +15,7 @@
 #include "app/window/dialog_keys.h"
 #include "app/window/qt_text.h"
 #include "game/score.h"
+#include "game/spoken_formula.h"
 #include "game/texts.h"
 #include "task/task.h"
 #include "util/yield.h"
@@ -31,6 +33,15 @@ QString WithoutAccelerator(const QString& caption) {
     spoken += caption[i];
   }
   return spoken;
+}
+
+// A formula in the words a screen reader is to say.
+QString Spoken(std::string_view formula) { return Q(SpokenFormula(formula)); }
+
+// What the pupil typed, read back after a wrong or intermediate answer.
+QString AnswerReadBack(const QString& typed) {
+  const std::string spoken = SpokenFormula(typed.toStdString());
+  return Q(text::AnswerPrefix) + Q(spoken.empty() ? std::string(text::EmptyAnswer) : spoken);
 }
 
 // The first line of a text box that is not blank and does not repeat the box's name, which is
@@ -57,6 +68,9 @@ TBinomF::TBinomF(Random random) : cycle_(*this, random) {
   setAccessibleName(Q(text::WindowTitle));
   SetUpControls();
   announcer_ = new Announcer(this);
+  auto* contrast = new HighContrastSetting(this);
+  connect(contrast, &HighContrastSetting::Changed, this, &TBinomF::ShowHighContrast);
+  if (contrast->On()) ShowHighContrast(true);
   move(fit_.FitScreen(QPoint(layout::FrameLeft, layout::FrameTop)));
   FormCreate();
   setWindowIcon(ProgramIcon());
@@ -88,9 +102,8 @@ void TBinomF::SetUpControls() {
   TestB->setText(Q(text::TestCaption));
   HilfeB->setText(Q(text::HelpFirstCaption));
   EingabeE->setAccessibleName(Q(text::InputName));
-  // How to write an answer: screen readers say it as the field takes the focus, so with the
-  // first task, and whenever the pupil asks where the focus is.
-  EingabeE->setAccessibleDescription(Q(text::Hint));
+  // How to write an answer, for a screen reader's where-am-I.
+  EingabeE->SetHint(Q(text::SpokenHint));
   HilfeMemo->setAccessibleName(Q(text::HelpName));
   ExitMemo->setAccessibleName(Q(text::ClosingName));
   WidmungsMemo->setAccessibleName(Q(text::DedicationName));
@@ -112,6 +125,7 @@ void TBinomF::SetUpControls() {
   OnClick(EndeB, &TBinomF::EndeBClick);
   OnClick(resetB, &TBinomF::resetBClick);
   connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::EingabeEChange);
+  connect(EingabeE, &QLineEdit::textChanged, this, &TBinomF::NameAnswerField);
   dialogKeys_ = new DialogKeys(*this, *EndeB);
   dialogKeys_->RefuseAltKeysIn(*EingabeE);
   const auto refuse = [this] { SoundBeep(Sound::IconError); };
@@ -150,10 +164,11 @@ void TBinomF::FormCreate() {
 
 void TBinomF::FormActivate() { ShowOrangeBackground(); }
 
-void TBinomF::ShowOrangeBackground() {
-  QPalette background = palette();
-  background.setColor(QPalette::Window, ToQColor(clOrange));
-  setPalette(background);
+void TBinomF::ShowOrangeBackground() { SetColour(this, QPalette::Window, clOrange); }
+
+void TBinomF::ShowHighContrast(bool on) {
+  UseHighContrast(this, on);
+  for (QWidget* control : controls_) UseHighContrast(control, on);
 }
 
 // A blind pupil hears what the play handlers change on screen, in reading order. A click that
@@ -161,18 +176,27 @@ void TBinomF::ShowOrangeBackground() {
 void TBinomF::AufgabeBClick() {
   const bool runs = !cycle_.Running();
   cycle_.AufgabeBClick();
-  if (runs) announcer_->Announce({ZwischenL->text(), AufgabeL->text()});
+  if (!runs) return;
+  // The task first; the hint, shown with every task, is heard with the first one of a game.
+  QStringList message = {ZwischenL->text(), Spoken(cycle_.CurrentTask().TaskText)};
+  if (!hintSpoken_) message << Q(text::SpokenHint);
+  hintSpoken_ = true;
+  announcer_->Announce(message);
 }
 
 Verdict TBinomF::TestBClick() {
   const std::uint8_t level = cycle_.Level();
   const std::string_view modeCaption = cycle_.ModeButtonCaption();
+  const QString typed = EingabeE->text();
   const Verdict verdict = cycle_.TestBClick();
   // An unchanged placeholder, or a click while a handler runs, is not judged: nothing to say.
   if (verdict == Verdict::NotJudged) return verdict;
-  QStringList message = {
-      Q(VerdictMessage(verdict)), Q(cycle_.ResultLine(verdict)),
-      Q(text::PointsWord) + QStringLiteral(": ") + QString::number(cycle_.Score())};
+  // A sighted pupil sees the answer beside the verdict. After an intermediate result the result
+  // line is that answer again, spaced out, so it is heard once.
+  QStringList message = {Q(VerdictMessage(verdict))};
+  if (verdict != Verdict::Final) message << AnswerReadBack(typed);
+  if (verdict != Verdict::Intermediate) message << Spoken(cycle_.ResultLine(verdict));
+  message << Q(text::PointsWord) + QStringLiteral(": ") + QString::number(cycle_.Score());
   if (cycle_.Level() != level) message << Q(LevelName(cycle_.Level()));
   // The top level takes the mode out of the pupil's hands, and a lower one gives it back.
   if (cycle_.ModeButtonCaption() != modeCaption) {
@@ -233,6 +257,13 @@ QString TBinomF::NameOf(const QWidget* control) {
     return WithoutAccelerator(button->text());
   }
   return {};
+}
+
+void TBinomF::NameAnswerField(const QString& shown) {
+  // The placeholder "Eingabe?" names the field itself; with the name as well a screen reader
+  // would say "Eingabe" twice.
+  const QString name = shown == Q(text::Placeholder) ? QString() : Q(text::InputName);
+  if (EingabeE->accessibleName() != name) EingabeE->setAccessibleName(name);
 }
 
 void TBinomF::EingabeEChange() { EingabeE->RefuseForbiddenCharacters(); }

@@ -72,6 +72,8 @@ class TBinomF : public QWidget, public WindowOperations {
   template <typename Handler>
   void OnClick(QPushButton* button, Handler handler);
   void ShowOrangeBackground();
+  // The window and every control in the colours for high contrast, or in the classic ones.
+  void ShowHighContrast(bool on);
   QPushButton* Button(Control control) const;
   Control ControlOf(const QWidget* widget) const;
   // What a screen reader calls the control: its accessible name, or a button's caption.
@@ -79,6 +81,7 @@ class TBinomF : public QWidget, public WindowOperations {
   // Shows or hides a text box at the pupil's request and says so.
   void ShowTextBox(QTextEdit* box, bool shown);
   void NoteFocusChange(QWidget* from, QWidget* to);
+  void NameAnswerField(const QString& shown);
 
   // Made before the controls exist; it only keeps a reference to the window.
   PlayCycle cycle_;
@@ -108,6 +111,7 @@ class TBinomF : public QWidget, public WindowOperations {
   Announcer* announcer_ = nullptr;
   DialogKeys* dialogKeys_ = nullptr;
   bool startSpoken_ = false;
+  bool hintSpoken_ = false;  // with the first task of the game
   bool helpFilled_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "app/window/controls.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,6 +13,7 @@
 #include "app/desktop/fonts.h"
 #include "app/window/focus_frame_button.h"
 #include "app/window/title_label.h"
+#include "game/contrast_colours.h"
 
 namespace quadrel {
 
@@ -34,6 +37,41 @@ void SetLineHeight(QTextEdit* memo) {
   cursor.mergeBlockFormat(format);
 }
 
+// At a fractional scale the frame of a text box and its viewport leave a device pixel between
+// them unpainted, where the controls beneath show through; the box fills its whole rectangle
+// with its background first, and the frame is drawn over that.
+class FilledBackground : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* box = static_cast<QWidget*>(watched);
+      QPainter(box).fillRect(box->rect(), box->palette().base());
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The classic colours a control was given, one property per role.
+QByteArray ClassicColourProperty(QPalette::ColorRole role) {
+  return "quadrelClassic" + QByteArray::number(static_cast<int>(role));
+}
+
+Colour ShownColour(const QWidget* widget, QPalette::ColorRole role, Colour classic) {
+  if (!InHighContrast(widget)) return classic;
+  const bool text =
+      role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+  return text ? ContrastText(classic) : ContrastBackground;
+}
+
+void ShowColour(QWidget* widget, QPalette::ColorRole role, Colour classic) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(ShownColour(widget, role, classic)));
+  widget->setPalette(palette);
+}
+
 }  // namespace
 
 QColor ToQColor(Colour colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
@@ -50,9 +88,23 @@ void ApplyLook(QWidget* control, const layout::ControlLook& look) {
 }
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, ToQColor(colour));
-  widget->setPalette(palette);
+  const QColor classic = ToQColor(colour);
+  widget->setProperty(ClassicColourProperty(role), classic);
+  ShowColour(widget, role, colour);
+}
+
+void UseHighContrast(QWidget* control, bool highContrast) {
+  UseBasePalette(control, highContrast);
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colourRole = static_cast<QPalette::ColorRole>(role);
+    const QVariant classic = control->property(ClassicColourProperty(colourRole));
+    if (!classic.isValid()) continue;
+    const QColor colour = classic.value<QColor>();
+    ShowColour(
+        control, colourRole,
+        Colour{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+               static_cast<std::uint8_t>(colour.blue())});
+  }
 }
 
 QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
@@ -100,6 +152,7 @@ QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent) {
       memo->document()->setDefaultTextOption(QTextOption(horizontal));
       memo->document()->setDocumentMargin(2);
       memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->installEventFilter(new FilledBackground(memo));
       if (look.FontColour) SetColour(memo, QPalette::Text, *look.FontColour);
       if (look.Background) SetColour(memo, QPalette::Base, *look.Background);
       widget = memo;

@@ -22,7 +22,14 @@ using WidgetOf = std::conditional_t<
                        std::conditional_t<kind == layout::Edit, AnswerField, QTextEdit>>>;
 
 QColor ToQColor(Colour colour);
+// Gives the widget's role its classic colour, or under high contrast the contrast colour for it:
+// a text's lightened hue, a background's black. The classic colour is kept for a change of
+// scheme.
 void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour);
+
+// Draws the control in the classic colours or in those for high contrast, its own colours
+// included; its place and font stay.
+void UseHighContrast(QWidget* control, bool highContrast);
 
 // The control of the row, placed, styled and without text, as a child of `parent`.
 QWidget* CreateControl(const layout::ControlLook& look, QWidget* parent);
