@@ -1,10 +1,9 @@
 # Builds for WebAssembly with Debian's clang-14 and its WASI sysroot (wasi-libc, libc++ and
 # libc++abi for wasm32, the compiler's builtins), linked by lld. Debian's wasm32 libc++abi has no
 # exception support, so everything is built without exceptions.
-# CMake 3.25 knows no WASI platform: a Generic one, with executables ending in .wasm.
+# CMake 3.25 knows no WASI platform: a Generic one.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
-set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 
 set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)

@@ -1,0 +1,20 @@
+// The window of the browser edition as it opens: its texts, its hidden text boxes, and the play
+// cycle's start. The page builder writes the page in this state, so it shows before the module
+// has loaded.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/play_cycle.h"
+#include "game/window_operations.h"
+
+namespace quadrel::web {
+
+void FormCreate(WindowOperations& window, PlayCycle& cycle);
+
+// The lines of a text box, as ShowText gives them to it: joined by "\n".
+std::string JoinedLines(std::span<const std::string_view> lines);
+
+}  // namespace quadrel::web
