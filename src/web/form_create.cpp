@@ -6,9 +6,9 @@ namespace quadrel::web {
 
 std::string JoinedLines(std::span<const std::string_view> lines) {
   std::string joined;
-  for (const std::string_view line : lines) {
-    if (&line != lines.data()) joined += '\n';
-    joined += line;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) joined += '\n';
+    joined += lines[i];
   }
   return joined;
 }

@@ -40,6 +40,7 @@ std::uint32_t Rgb(Colour colour) {
 
 void PageWindow::ShowText(Control control, std::string_view text) {
   if (control != Control::EingabeE) texts_[IndexOf(control)] = text;
+  if (noteOnly_) return;
   PageShowText(Number(control), text.data(), text.size());
 }
 
@@ -55,32 +56,43 @@ std::u16string PageWindow::InputText16() {
 void PageWindow::KeepInput(std::size_t units) { PageKeepInput(units); }
 
 void PageWindow::SetFontColour(Control label, Colour colour) {
+  if (noteOnly_) return;
   PageSetFontColour(Number(label), Rgb(colour), Rgb(ContrastText(colour)));
 }
 
 void PageWindow::EnableControl(Control control, bool enabled) {
+  if (noteOnly_) return;
   PageEnableControl(Number(control), enabled);
 }
 
 void PageWindow::MarkDefault(Control button, bool isDefault) {
+  if (noteOnly_) return;
   PageMarkDefault(Number(button), isDefault);
 }
 
 void PageWindow::MakeReadOnly(Control edit, bool readOnly) {
   inputReadOnly_ = readOnly;
+  if (noteOnly_) return;
   PageMakeReadOnly(Number(edit), readOnly);
 }
 
 void PageWindow::SetShown(Control control, bool shown) {
   shown_[IndexOf(control)] = shown;
+  if (noteOnly_) return;
   PageSetShown(Number(control), shown);
 }
 
-void PageWindow::MoveFocus(Control control) { PageMoveFocus(Number(control)); }
+void PageWindow::MoveFocus(Control control) {
+  if (!noteOnly_) PageMoveFocus(Number(control));
+}
 
-void PageWindow::SelectWholeText(Control edit) { PageSelectWholeText(Number(edit)); }
+void PageWindow::SelectWholeText(Control edit) {
+  if (!noteOnly_) PageSelectWholeText(Number(edit));
+}
 
-void PageWindow::SoundBeep(Sound sound) { PageSoundBeep(sound == Sound::IconError); }
+void PageWindow::SoundBeep(Sound sound) {
+  if (!noteOnly_) PageSoundBeep(sound == Sound::IconError);
+}
 
 void PageWindow::Announce(std::string_view message) {
   PageAnnounce(message.data(), message.size());

@@ -29,18 +29,18 @@ class PageWindow : public WindowOperations {
   void Announce(std::string_view message);  // read out by screen readers
   void EndGame();  // the window gives way to the line that the game has ended
 
+  // While on, the operations only note what they would change: the page already shows it.
+  void NoteOnly(bool on) { noteOnly_ = on; }
+
   bool IsShown(Control control) const { return shown_[IndexOf(control)]; }
   const std::string& TextOf(Control control) const { return texts_[IndexOf(control)]; }
   bool IsReadOnly() const { return inputReadOnly_; }
 
  private:
-  std::array<bool, ControlCount> shown_ = [] {
-    std::array<bool, ControlCount> shown{};
-    shown.fill(true);
-    return shown;
-  }();
+  std::array<bool, ControlCount> shown_{};
   std::array<std::string, ControlCount> texts_;  // as last written; the answer field's aside
   bool inputReadOnly_ = true;
+  bool noteOnly_ = false;
 };
 
 }  // namespace quadrel::web

@@ -60,7 +60,11 @@ std::string SpokenLines(std::initializer_list<std::string_view> lines) {
   return spoken;
 }
 
-WebForm::WebForm(PageWindow& window, Random random) : window_(window), cycle_(window, random) {}
+WebForm::WebForm(PageWindow& window, Random random) : window_(window), cycle_(window, random) {
+  window_.NoteOnly(true);
+  FormCreate(window_, cycle_);
+  window_.NoteOnly(false);
+}
 
 void WebForm::Announce(std::initializer_list<std::string_view> lines) {
   window_.Announce(SpokenLines(lines));
