@@ -1,0 +1,90 @@
+// What a screen reader finds in Chromium's accessibility tree: the controls' names and
+// descriptions, and a polite live region that says what the desktop program announces.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { fixSeedAndRecordTones, gameAnswers, launchChromium, serveSite, waitForSounds } from './harness.mjs';
+
+let site;
+let browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+async function tree(session) {
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  const value = (node, key) => node[key]?.value ?? '';
+  const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+  return nodes.filter((node) => !node.ignored).map((node) => ({
+    role: value(node, 'role'), name: value(node, 'name'), description: value(node, 'description'),
+    live: property(node, 'live'), focused: property(node, 'focused') === true,
+  }));
+}
+
+// A line as it is read: ending in a mark, so that it ends with a pause.
+const sentence = (line) => (/[.,:;!?]$/.test(line) ? line : `${line}.`);
+
+const spoken = (page) => page.evaluate(() =>
+  [...document.getElementById('Ansage').children].map((line) => line.textContent));
+
+test('controls carry the names and descriptions the desktop gives them', async () => {
+  const page = await browser.newPage();
+  await page.goto(site.url);
+  await page.waitForSelector('#window[data-ready]');
+  const session = await page.context().newCDPSession(page);
+  const nodes = await tree(session);
+  const find = (role, name) => nodes.find((node) => node.role === role && node.name === name);
+  for (const name of ['neue Aufgabe?', 'Teste die Eingabe', 'Programm-Ende', 'Doku-Text',
+    'Modus: Multiplizieren', 'Eingabe löschen']) {
+    assert.ok(find('button', name), name);
+  }
+  assert.ok(find('button', 'neue Aufgabe?').focused);
+  const field = find('textbox', 'Eingabe');
+  assert.equal(field.description, 'Eingabe von ^ für "hoch"; Zahlen immer als erster Faktor');
+  const region = nodes.find((node) => node.role === 'status');
+  assert.equal(region.live, 'polite');
+  // The window's first focus tells the score and the level, which only labels show.
+  assert.deepEqual(await spoken(page), ['Punkte 0.', 'Einstiegsniveau.']);
+
+  await page.keyboard.press('Alt+d');
+  await page.waitForSelector('#HilfeMemo:not([hidden])');
+  assert.ok((await tree(session)).some((node) => node.role === 'textbox' && node.name === 'Hilfetext'));
+  assert.deepEqual(await spoken(page), ['Hilfetext.', 'Q u a d r e l  (Rovanta v / mim  -  vi / mmviii).']);
+  await page.keyboard.press('Alt+h');
+  await page.waitForSelector('#HilfeMemo[hidden]', { state: 'attached' });
+  assert.deepEqual(await spoken(page), ['Hilfetext ausgeblendet.']);
+  await page.close();
+});
+
+test('the live region says the task, the verdict, the solution and the score as they come', async () => {
+  const seed = 99;
+  const { tasks } = gameAnswers(seed, 'A', 'W', 'A', 'F');
+  const page = await browser.newPage();
+  await fixSeedAndRecordTones(page, seed);
+  await page.goto(site.url);
+  await page.waitForSelector('#window[data-ready]');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#EingabeE:not([readonly])');
+  const instruction = await page.textContent('#ZwischenL');
+  assert.deepEqual(await spoken(page), [sentence(instruction), sentence(tasks[0].task.trim())]);
+  await page.keyboard.type('1');
+  await page.keyboard.press('Enter');
+  await waitForSounds(page, { errors: 1, oks: 0 });
+  assert.deepEqual(await spoken(page), [
+    'Lösung wird als falsch angesehen!', `= ${tasks[0].final.trim()}.`, 'Punkte: 0.',
+  ]);
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#EingabeE:not([readonly])');
+  await page.keyboard.type(tasks[1].final);
+  await page.keyboard.press('Enter');
+  await waitForSounds(page, { errors: 1, oks: 1 });
+  const score = await page.textContent('#PunkteZL');
+  const lines = await spoken(page);
+  assert.equal(lines[0], 'Lösung wurde als richtig erkannt!');
+  assert.equal(lines[2], `Punkte: ${score}.`);
+  await page.close();
+});
