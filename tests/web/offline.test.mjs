@@ -1,0 +1,61 @@
+// The site as an installed web app: installable, every file of the version cached by the
+// service worker, and after the first visit the game plays with the network off; meanwhile no
+// request leaves the page's origin and the page's security policy is never violated.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launchPersistentChromium, serveSite, waitForSounds, fixSeedAndRecordTones } from './harness.mjs';
+
+let site;
+let browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launchPersistentChromium();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+test('after the first visit the game opens and judges an answer offline', async () => {
+  const page = browser.context.pages()[0] ?? await browser.context.newPage();
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.addInitScript(() => {
+    window.violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
+  });
+  await fixSeedAndRecordTones(page, 4);
+  await page.goto(site.url);
+  await page.waitForSelector('#window[data-ready]');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+
+  const session = await browser.context.newCDPSession(page);
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+
+  const cached = await page.evaluate(async () => {
+    const names = await caches.keys();
+    const cache = await caches.open(names[0]);
+    return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname) };
+  });
+  assert.equal(cached.names.length, 1);
+  for (const file of ['index.html', 'page.js', 'page.css', 'layout.css', 'quadrel.wasm',
+    'manifest.webmanifest', 'fonts/LiberationSerif-Italic.ttf']) {
+    assert.ok(cached.files.includes(new URL(file, site.url).pathname), file);
+  }
+
+  await browser.context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('#window[data-ready]');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#EingabeE:not([readonly])');
+  await page.keyboard.type('1');
+  await page.keyboard.press('Enter');
+  await waitForSounds(page, { errors: 1, oks: 0 });
+  assert.equal(await page.textContent('#MeldungL'), 'Lösung wird als falsch angesehen!');
+  await browser.context.setOffline(false);
+
+  const origin = new URL(site.url).origin;
+  assert.deepEqual(requests.filter((url) => new URL(url).origin !== origin), []);
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
+});
