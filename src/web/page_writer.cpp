@@ -1,11 +1,13 @@
 // Writes the page's generated files from the window's one table and texts: `page_writer html`
 // the page with every control as FormCreate leaves it, `page_writer css` their places, fonts and
-// colours (classic and high contrast), `page_writer manifest 128,256` the web app manifest with
-// the icons of those sizes. Run by the build; prints to standard output.
+// colours (classic and high contrast), `page_writer fonts` each installed font to ship and the
+// name it ships under, `page_writer manifest 128,256` the web app manifest with the icons of
+// those sizes. Run by the build; prints to standard output.
 #include <array>
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -104,6 +106,36 @@ int TabIndex(Control control) {
   return -1;
 }
 
+// The fonts shipped for the classic families the window names, metric look-alikes of them. The
+// build cuts each from the installed font `Source` to the characters the page needs; a cut
+// Liberation font may not carry that name (its licence reserves it), so it ships as Quadrel.
+struct FontFile {
+  const char* Family;
+  int Style;
+  const char* Source;
+  const char* File;
+};
+constexpr FontFile FontFiles[] = {
+    {"Times New Roman", layout::Regular, "LiberationSerif-Regular", "QuadrelSerif-Regular"},
+    {"Times New Roman", layout::Bold, "LiberationSerif-Bold", "QuadrelSerif-Bold"},
+    {"Times New Roman", layout::Italic, "LiberationSerif-Italic", "QuadrelSerif-Italic"},
+    {"Times New Roman", layout::Bold | layout::Italic, "LiberationSerif-BoldItalic",
+     "QuadrelSerif-BoldItalic"},
+    {"Arial", layout::Regular, "LiberationSans-Regular", "QuadrelSans-Regular"},
+    {"Verdana", layout::Regular, "DejaVuSans", "DejaVuSans"},
+    {"Verdana", layout::Bold, "DejaVuSans-Bold", "DejaVuSans-Bold"},
+    {"System", layout::Regular, "DejaVuSans", "DejaVuSans"},
+};
+
+// The font file of a control's text.
+const char* FontFileOf(const layout::ControlLook& look) {
+  const std::string_view family = look.Family != nullptr ? look.Family : layout::WindowFamily;
+  for (const FontFile& font : FontFiles) {
+    if (font.Family == family && font.Style == look.Style) return font.File;
+  }
+  return nullptr;
+}
+
 void WriteControl(std::ostream& out, const layout::ControlLook& look, const ControlState& state) {
   const std::string common = std::string(" id=\"") + look.ObjectName + "\" data-control=\"" +
                              std::to_string(IndexOf(look.Id)) + "\"" +
@@ -158,7 +190,21 @@ void WriteHtml(std::ostream& out) {
          "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
          "<link rel=\"stylesheet\" href=\"page.css\">\n"
          "<link rel=\"stylesheet\" href=\"layout.css\">\n"
-         "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
+         // Fetched at once rather than once the script runs or the layout finds the text.
+         "<link rel=\"preload\" href=\"quadrel.wasm\" as=\"fetch\" type=\"application/wasm\" "
+         "crossorigin>\n";
+  std::set<std::string_view> startFonts;
+  for (const layout::ControlLook& look : layout::Controls) {
+    const ControlState& state = window.At(look.Id);
+    if (state.Shown && !state.Text.empty() && FontFileOf(look) != nullptr) {
+      startFonts.insert(FontFileOf(look));
+    }
+  }
+  for (const std::string_view font : startFonts) {
+    out << "<link rel=\"preload\" href=\"fonts/" << font
+        << ".woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
+  }
+  out << "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
       << "<div id=\"frame\">\n<div id=\"titlebar\" aria-hidden=\"true\">"
          "<img src=\"icon.svg\" alt=\"\"><span>"
       << title << "</span></div>\n<div id=\"window\" role=\"group\" aria-label=\"" << title
@@ -187,27 +233,11 @@ std::string Hex(Colour colour) {
 
 std::string Units(int pixels) { return "calc(var(--u) * " + std::to_string(pixels) + ")"; }
 
-// The fonts shipped for the classic families the window names, metric look-alikes of them.
-struct FontFile {
-  const char* Family;
-  int Style;
-  const char* File;
-};
-constexpr FontFile FontFiles[] = {
-    {"Times New Roman", layout::Regular, "LiberationSerif-Regular.ttf"},
-    {"Times New Roman", layout::Bold, "LiberationSerif-Bold.ttf"},
-    {"Times New Roman", layout::Italic, "LiberationSerif-Italic.ttf"},
-    {"Times New Roman", layout::Bold | layout::Italic, "LiberationSerif-BoldItalic.ttf"},
-    {"Arial", layout::Regular, "LiberationSans-Regular.ttf"},
-    {"Verdana", layout::Regular, "DejaVuSans.ttf"},
-    {"Verdana", layout::Bold, "DejaVuSans-Bold.ttf"},
-    {"System", layout::Regular, "DejaVuSans.ttf"},
-};
-
 void WriteCss(std::ostream& out) {
   for (const FontFile& font : FontFiles) {
     out << "@font-face { font-family: \"" << font.Family << "\"; src: url(\"fonts/" << font.File
-        << "\"); font-weight: " << ((font.Style & layout::Bold) != 0 ? "bold" : "normal")
+        << ".woff2\") format(\"woff2\"); font-weight: "
+        << ((font.Style & layout::Bold) != 0 ? "bold" : "normal")
         << "; font-style: " << ((font.Style & layout::Italic) != 0 ? "italic" : "normal")
         << "; font-display: block; }\n";
   }
@@ -239,6 +269,13 @@ void WriteCss(std::ostream& out) {
   }
 }
 
+void WriteFontList(std::ostream& out) {
+  std::set<std::string_view> written;
+  for (const FontFile& font : FontFiles) {
+    if (written.insert(font.File).second) out << font.Source << " " << font.File << "\n";
+  }
+}
+
 void WriteManifest(std::ostream& out, std::string_view iconSizes) {
   out << "{\n  \"name\": \"" << text::WindowTitle << "\",\n  \"short_name\": \""
       << text::ApplicationName << "\",\n  \"lang\": \"de\",\n  \"start_url\": \".\",\n"
@@ -266,10 +303,12 @@ int main(int argc, char** argv) {
     quadrel::web::WriteHtml(std::cout);
   } else if (what == "css" && argc == 2) {
     quadrel::web::WriteCss(std::cout);
+  } else if (what == "fonts" && argc == 2) {
+    quadrel::web::WriteFontList(std::cout);
   } else if (what == "manifest" && argc == 3) {
     quadrel::web::WriteManifest(std::cout, argv[2]);
   } else {
-    std::cerr << "usage: page_writer html|css|manifest SIZE,SIZE...\n";
+    std::cerr << "usage: page_writer html|css|fonts|manifest SIZE,SIZE...\n";
     return 2;
   }
   return std::cout.good() ? 0 : 1;

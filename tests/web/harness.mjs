@@ -11,27 +11,28 @@ import { chromium } from 'playwright-core';
 
 export const options = parseArgs({
   options: { site: { type: 'string' }, facts: { type: 'string' }, run: { type: 'string' } },
+  strict: false,
 }).values;
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.ttf': 'font/ttf', '.txt': 'text/plain',
+  '.svg': 'image/svg+xml', '.png': 'image/png', '.woff2': 'font/woff2', '.txt': 'text/plain',
 };
 
-// Serves the site as any static web server would, under a sub-folder, so that a path that is
-// not relative fails. `requests` lists every path asked for.
-export async function serveSite(folder = '/schule/quadrel/') {
+// Serves the site (or another `root`) as any static web server would, under a sub-folder, so that
+// a path that is not relative fails. `requests` lists every path asked for.
+export async function serveSite(folder = '/schule/quadrel/', root = options.site) {
   const requests = [];
   const server = createServer((request, response) => {
     const url = new URL(request.url, 'http://localhost');
     requests.push(url.pathname);
     let file = null;
     if (url.pathname.startsWith(folder)) {
-      file = path.join(options.site, decodeURIComponent(url.pathname.slice(folder.length)));
+      file = path.join(root, decodeURIComponent(url.pathname.slice(folder.length)));
       if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
     }
-    if (file === null || !file.startsWith(options.site) || !existsSync(file)) {
+    if (file === null || !file.startsWith(root) || !existsSync(file)) {
       response.writeHead(404).end();
       return;
     }

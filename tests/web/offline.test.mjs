@@ -2,8 +2,12 @@
 // service worker, and after the first visit the game plays with the network off; meanwhile no
 // request leaves the page's origin and the page's security policy is never violated.
 import assert from 'node:assert/strict';
+import { readdirSync, statSync } from 'node:fs';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { launchPersistentChromium, serveSite, waitForSounds, fixSeedAndRecordTones } from './harness.mjs';
+import {
+  fixSeedAndRecordTones, launchPersistentChromium, options, serveSite, waitForSounds,
+} from './harness.mjs';
 
 let site;
 let browser;
@@ -39,10 +43,13 @@ test('after the first visit the game opens and judges an answer offline', async 
     return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname) };
   });
   assert.equal(cached.names.length, 1);
-  for (const file of ['index.html', 'page.js', 'page.css', 'layout.css', 'quadrel.wasm',
-    'manifest.webmanifest', 'fonts/LiberationSerif-Italic.ttf']) {
-    assert.ok(cached.files.includes(new URL(file, site.url).pathname), file);
-  }
+  // Every file of the site but the fonts' licences, which the page never loads, and the service
+  // worker, which the browser keeps itself.
+  const files = readdirSync(options.site, { recursive: true })
+    .filter((file) => statSync(path.join(options.site, file)).isFile() &&
+      !file.includes('LICENCE') && file !== 'sw.js');
+  assert.ok(files.includes('quadrel.wasm') && files.includes('fonts/DejaVuSans.woff2'));
+  for (const file of files) assert.ok(cached.files.includes(new URL(file, site.url).pathname), file);
 
   await browser.context.setOffline(true);
   await page.reload();

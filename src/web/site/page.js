@@ -206,15 +206,13 @@
   };
 
   // The module needs a clock from its system interface, and nothing else of it.
-  const system = new Proxy({
+  const system = {
     clock_time_get(id, precision, result) {
       const nanoseconds = BigInt(Math.round((performance.timeOrigin + performance.now()) * 1e6));
       new DataView(exports.memory.buffer).setBigUint64(result, nanoseconds, true);
       return 0;
     },
-  }, {
-    get: (functions, name) => functions[name] ?? (() => 52),  // ENOSYS
-  });
+  };
 
   function start() {
     const [high, low] = crypto.getRandomValues(new Uint32Array(2));
@@ -347,9 +345,12 @@
   document.addEventListener('keydown', onKey, true);
 
   bindControls();
+  const imports = { page, wasi_snapshot_preview1: system };
+  // Compiled while it downloads where the server names its type; any server will do otherwise.
   fetch('quadrel.wasm')
-    .then((response) => response.arrayBuffer())
-    .then((bytes) => WebAssembly.instantiate(bytes, { page, wasi_snapshot_preview1: system }))
+    .then((response) => (response.headers.get('Content-Type') === 'application/wasm'
+      ? WebAssembly.instantiateStreaming(response, imports)
+      : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
     .then(({ instance }) => {
       exports = instance.exports;
       exports._initialize();

@@ -1,0 +1,76 @@
+// The browser edition against a static page with one button, side by side in one run of
+// Debian's Chromium: the time from navigation to the first frame that shows the finished window
+// (the page parsed, every font it asked for loaded, and for Quadrel the game taking keys), each
+// load in a fresh browser context, so nothing comes from a cache; then the site's size in gzip
+// without the fonts. Used by measure-web.
+// Usage: node bench/web_first_frame.mjs --site build-web/site [--runs N]
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchChromium, options, serveSite } from '../tests/web/harness.mjs';
+
+const runs = Number(process.argv[process.argv.indexOf('--runs') + 1]) || 15;
+const yardstick = mkdtempSync(path.join(tmpdir(), 'quadrel-yardstick-'));
+writeFileSync(path.join(yardstick, 'index.html'),
+  '<!DOCTYPE html>\n<html lang="de"><head><meta charset="utf-8"><title>Knopf</title></head>' +
+  '<body><button type="button">OK</button></body></html>\n');
+
+// Resolves with the time of the first animation frame that begins with the page finished.
+function recordFinishedFrame() {
+  window.finishedFrame = new Promise((resolve) => {
+    const finished = () => {
+      if (document.readyState === 'loading') return false;
+      const faces = [...document.fonts];
+      if (faces.some((face) => face.status === 'loading')) return false;
+      const game = document.getElementById('window');
+      return game === null || (game.hasAttribute('data-ready') &&
+        faces.some((face) => face.status === 'loaded'));
+    };
+    const frame = (now) => (finished() ? resolve(now) : requestAnimationFrame(frame));
+    requestAnimationFrame(frame);
+  });
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const quadrel = await serveSite('/schule/quadrel/');
+const plain = await serveSite('/knopf/', yardstick);
+const browser = await launchChromium();
+const times = { quadrel: [], plain: [] };
+for (let run = 0; run < runs; ++run) {
+  for (const [name, url] of [['quadrel', quadrel.url], ['plain', plain.url]]) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(recordFinishedFrame);
+    await page.goto(url);
+    times[name].push(await page.evaluate(() => window.finishedFrame));
+    await context.close();
+  }
+}
+await browser.close();
+await quadrel.close();
+await plain.close();
+rmSync(yardstick, { recursive: true });
+
+for (const [name, values] of Object.entries(times)) {
+  console.log(`${name.padEnd(8)} first finished frame: median ${median(values).toFixed(1)} ms ` +
+    `(min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)}, ${runs} loads)`);
+}
+console.log(`ratio quadrel / plain: ${(median(times.quadrel) / median(times.plain)).toFixed(2)}`);
+
+function files(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const full = path.join(folder, name);
+    return statSync(full).isDirectory() ? files(full) : [full];
+  });
+}
+let plainBytes = 0;
+let gzipBytes = 0;
+for (const file of files(options.site).filter((file) => !file.includes(`${path.sep}fonts${path.sep}`))) {
+  const bytes = readFileSync(file);
+  plainBytes += bytes.length;
+  gzipBytes += gzipSync(bytes, { level: 9 }).length;
+}
+console.log(`site without fonts: ${(plainBytes / 1024).toFixed(1)} KB, ` +
+  `${(gzipBytes / 1024).toFixed(1)} KB gzip (each file at level 9)`);
