@@ -1,8 +1,9 @@
 // The browser edition against a static page with one button, side by side in one run of
 // Debian's Chromium: the time from navigation to the first frame that shows the finished window
-// (the page parsed, every font it asked for loaded, and for Quadrel the game taking keys), each
-// load in a fresh browser context, so nothing comes from a cache; then the site's size in gzip
-// without the fonts. Used by measure-web.
+// (the page parsed, every font it asked for loaded, and for Quadrel the game taking keys): cold,
+// in a fresh browser context with nothing cached, and warm, the next visit in that context, when
+// Quadrel's service worker serves the site; then the site's size in gzip without the fonts. Used
+// by measure-web.
 // Usage: node bench/web_first_frame.mjs --site build-web/site [--runs N]
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -37,14 +38,18 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const quadrel = await serveSite('/schule/quadrel/');
 const plain = await serveSite('/knopf/', yardstick);
 const browser = await launchChromium();
-const times = { quadrel: [], plain: [] };
+const times = { 'quadrel cold': [], 'plain cold': [], 'quadrel warm': [], 'plain warm': [] };
 for (let run = 0; run < runs; ++run) {
   for (const [name, url] of [['quadrel', quadrel.url], ['plain', plain.url]]) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.addInitScript(recordFinishedFrame);
     await page.goto(url);
-    times[name].push(await page.evaluate(() => window.finishedFrame));
+    times[`${name} cold`].push(await page.evaluate(() => window.finishedFrame));
+    if (name === 'quadrel') await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    await page.goto('about:blank');
+    await page.goto(url);
+    times[`${name} warm`].push(await page.evaluate(() => window.finishedFrame));
     await context.close();
   }
 }
@@ -54,10 +59,13 @@ await plain.close();
 rmSync(yardstick, { recursive: true });
 
 for (const [name, values] of Object.entries(times)) {
-  console.log(`${name.padEnd(8)} first finished frame: median ${median(values).toFixed(1)} ms ` +
+  console.log(`${name.padEnd(12)} first finished frame: median ${median(values).toFixed(1)} ms ` +
     `(min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)}, ${runs} loads)`);
 }
-console.log(`ratio quadrel / plain: ${(median(times.quadrel) / median(times.plain)).toFixed(2)}`);
+for (const visit of ['cold', 'warm']) {
+  const ratio = median(times[`quadrel ${visit}`]) / median(times[`plain ${visit}`]);
+  console.log(`ratio quadrel / plain, ${visit}: ${ratio.toFixed(2)}`);
+}
 
 function files(folder) {
   return readdirSync(folder).flatMap((name) => {

@@ -73,13 +73,15 @@ def main():
         (site / name).write_bytes(written(*writer_arguments))
 
     write('index.html', 'html')
-    write('layout.css', 'css')
     write('manifest.webmanifest', 'manifest', options.icon_sizes)
     shutil.copyfile(options.module, site / 'quadrel.wasm')
     worker = None
     for source in options.sources:
         if source.name == 'sw.js':
             worker = source.read_text()
+        elif source.name == 'page.css':
+            # One style sheet, one request: the kinds of control, then each control.
+            (site / 'quadrel.css').write_bytes(source.read_bytes() + written('css'))
         else:
             shutil.copyfile(source, site / source.name)
     shutil.copyfile(options.icons / f'{options.app_id}.svg', site / 'icon.svg')

@@ -1,6 +1,6 @@
 // Writes the page's generated files from the window's one table and texts: `page_writer html`
 // the page with every control as FormCreate leaves it, `page_writer css` their places, fonts and
-// colours (classic and high contrast), `page_writer fonts` each installed font to ship and the
+// colours (classic and high contrast; the build appends them to page.css as quadrel.css), `page_writer fonts` each installed font to ship and the
 // name it ships under, `page_writer manifest 128,256` the web app manifest with the icons of
 // those sizes. Run by the build; prints to standard output.
 #include <array>
@@ -188,8 +188,7 @@ void WriteHtml(std::ostream& out) {
       << "<title>" << title << "</title>\n"
       << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
-         "<link rel=\"stylesheet\" href=\"page.css\">\n"
-         "<link rel=\"stylesheet\" href=\"layout.css\">\n"
+         "<link rel=\"stylesheet\" href=\"quadrel.css\">\n"
          // Fetched at once rather than once the script runs or the layout finds the text.
          "<link rel=\"preload\" href=\"quadrel.wasm\" as=\"fetch\" type=\"application/wasm\" "
          "crossorigin>\n";
