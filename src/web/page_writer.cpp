@@ -1,8 +1,9 @@
 // Writes the page's generated files from the window's one table and texts: `page_writer html`
 // the page with every control as FormCreate leaves it, `page_writer css` their places, fonts and
-// colours (classic and high contrast; the build appends them to page.css as quadrel.css), `page_writer fonts` each installed font to ship and the
-// name it ships under, `page_writer manifest 128,256` the web app manifest with the icons of
-// those sizes. Run by the build; prints to standard output.
+// colours (classic and high contrast; the build appends them to page.css as quadrel.css),
+// `page_writer fonts` each installed font to ship and the name it ships under, `page_writer
+// manifest 128,256` the web app manifest with the icons of those sizes. Run by the build; prints to
+// standard output.
 #include <array>
 #include <cstdio>
 #include <iostream>
