@@ -26,7 +26,6 @@ void FormCreate(WindowOperations& window, PlayCycle& cycle) {
   window.ShowText(Control::HilfeB, text::HelpFirstCaption);
   window.ShowText(Control::ExitMemo, JoinedLines(text::ClosingLines));
   window.ShowText(Control::WidmungsMemo, JoinedLines(text::DedicationLines));
-  window.ShowText(Control::HilfeMemo, JoinedLines(text::HelpLines));
   window.SetShown(Control::WidmungsMemo, false);
   window.SetShown(Control::HilfeMemo, false);
   cycle.ShowStart();

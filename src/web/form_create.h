@@ -1,6 +1,6 @@
 // The window of the browser edition as it opens: its texts, its hidden text boxes, and the play
 // cycle's start. The page builder writes the page in this state, so it shows before the module
-// has loaded.
+// has loaded. The help text is long and hidden: it is filled when first shown.
 #pragma once
 
 #include <span>

@@ -35,6 +35,7 @@ struct ControlState {
 class RecordedWindow : public WindowOperations {
  public:
   ControlState& At(Control control) { return states_[IndexOf(control)]; }
+  const ControlState& At(Control control) const { return states_[IndexOf(control)]; }
   void ShowText(Control control, std::string_view text) override { At(control).Text = text; }
   std::string InputText() override { return At(Control::EingabeE).Text; }
   void SetFontColour(Control label, Colour colour) override { At(label).FontColour = colour; }
@@ -100,6 +101,16 @@ std::string_view AccessibleName(Control control) {
   }
 }
 
+// The control that has the focus as the window opens: the first one of the tab order that takes
+// it.
+Control FirstFocus(const RecordedWindow& window) {
+  for (const Control control : layout::TabOrder) {
+    const ControlState& state = window.At(control);
+    if (state.Enabled && state.Shown) return control;
+  }
+  return layout::TabOrder.front();
+}
+
 int TabIndex(Control control) {
   for (std::size_t i = 0; i < layout::TabOrder.size(); ++i) {
     if (layout::TabOrder[i] == control) return static_cast<int>(i) + 1;
@@ -137,10 +148,13 @@ const char* FontFileOf(const layout::ControlLook& look) {
   return nullptr;
 }
 
-void WriteControl(std::ostream& out, const layout::ControlLook& look, const ControlState& state) {
+// `focused`: the control has the focus as the window opens, so the first frame already shows it
+// where the game puts it once it takes keys.
+void WriteControl(std::ostream& out, const layout::ControlLook& look, const ControlState& state,
+                  bool focused) {
   const std::string common = std::string(" id=\"") + look.ObjectName + "\" data-control=\"" +
                              std::to_string(IndexOf(look.Id)) + "\"" +
-                             (state.Shown ? "" : " hidden");
+                             (state.Shown ? "" : " hidden") + (focused ? " autofocus" : "");
   const std::string tab = " tabindex=\"" + std::to_string(TabIndex(look.Id)) + "\"";
   switch (look.Kind) {
     case layout::Label:
@@ -210,7 +224,7 @@ void WriteHtml(std::ostream& out) {
       << title << "</span></div>\n<div id=\"window\" role=\"group\" aria-label=\"" << title
       << "\">\n";
   for (const layout::ControlLook& look : layout::Controls) {
-    WriteControl(out, look, window.At(look.Id));
+    WriteControl(out, look, window.At(look.Id), look.Id == FirstFocus(window));
   }
   out << "</div>\n</div>\n"
       << "<div id=\"Beendet\" hidden><p id=\"BeendetL\">" << Escaped(text::GameEndedLine)

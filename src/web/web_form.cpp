@@ -129,6 +129,10 @@ void WebForm::WidmungsMemoClick() { ShowTextBox(Control::WidmungsMemo, false); }
 
 void WebForm::ShowTextBox(Control box, bool shown) {
   if (window_.IsShown(box) == shown) return;
+  if (box == Control::HilfeMemo && shown && !helpFilled_) {
+    window_.ShowText(Control::HilfeMemo, JoinedLines(text::HelpLines));
+    helpFilled_ = true;
+  }
   window_.SetShown(box, shown);
   if (shown) {
     Announce({NameOf(box), FirstLineOf(box)});

@@ -38,6 +38,7 @@ class WebForm {
   PageWindow& window_;
   PlayCycle cycle_;
   bool startSpoken_ = false;
+  bool helpFilled_ = false;
 };
 
 // A caption as it is spoken: without the "&" that marks its accelerator letter.

@@ -220,6 +220,8 @@
     windowElement.setAttribute('data-ready', '');
     const first = defaultButton();
     if (first !== null) focusControl(first);
+    // The page may have given the focus before the game could hear of it.
+    if (windowElement.contains(document.activeElement)) onFocusIn();
   }
 
   // Typed by a key or committed by an input method: a superscript digit becomes "^" and the
