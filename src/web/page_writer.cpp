@@ -197,6 +197,8 @@ void WriteHtml(std::ostream& out) {
   out << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1, "
          "viewport-fit=cover\">\n"
+         // The page is German on purpose: browsers are not to offer a translation.
+         "<meta name=\"google\" content=\"notranslate\">\n"
          // WebAssembly is compiled by the page's own script; nothing else runs or loads.
          "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
          "script-src 'self' 'wasm-unsafe-eval'; base-uri 'none'; form-action 'none'\">\n"

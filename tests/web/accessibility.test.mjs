@@ -28,8 +28,9 @@ async function tree(session) {
 // A line as it is read: ending in a mark, so that it ends with a pause.
 const sentence = (line) => (/[.,:;!?]$/.test(line) ? line : `${line}.`);
 
-const spoken = (page) => page.evaluate(() =>
-  [...document.getElementById('Ansage').children].map((line) => line.textContent));
+// The last announcement, compared with its lines joined as they are read.
+const spoken = (page) => page.evaluate(() => document.getElementById('Ansage').textContent);
+const lines = (...parts) => parts.join(' ');
 
 test('controls carry the names and descriptions the desktop gives them', async () => {
   const page = await browser.newPage();
@@ -48,15 +49,15 @@ test('controls carry the names and descriptions the desktop gives them', async (
   const region = nodes.find((node) => node.role === 'status');
   assert.equal(region.live, 'polite');
   // The window's first focus tells the score and the level, which only labels show.
-  assert.deepEqual(await spoken(page), ['Punkte 0.', 'Einstiegsniveau.']);
+  assert.equal(await spoken(page), lines('Punkte 0.', 'Einstiegsniveau.'));
 
   await page.keyboard.press('Alt+d');
   await page.waitForSelector('#HilfeMemo:not([hidden])');
   assert.ok((await tree(session)).some((node) => node.role === 'textbox' && node.name === 'Hilfetext'));
-  assert.deepEqual(await spoken(page), ['Hilfetext.', 'Q u a d r e l  (Rovanta v / mim  -  vi / mmviii).']);
+  assert.equal(await spoken(page), lines('Hilfetext.', 'Q u a d r e l  (Rovanta v / mim  -  vi / mmviii).'));
   await page.keyboard.press('Alt+h');
   await page.waitForSelector('#HilfeMemo[hidden]', { state: 'attached' });
-  assert.deepEqual(await spoken(page), ['Hilfetext ausgeblendet.']);
+  assert.equal(await spoken(page), lines('Hilfetext ausgeblendet.'));
   await page.close();
 });
 
@@ -70,21 +71,21 @@ test('the live region says the task, the verdict, the solution and the score as 
   await page.keyboard.press('Enter');
   await page.waitForSelector('#EingabeE:not([readonly])');
   const instruction = await page.textContent('#ZwischenL');
-  assert.deepEqual(await spoken(page), [sentence(instruction), sentence(tasks[0].task.trim())]);
+  assert.equal(await spoken(page), lines(sentence(instruction), sentence(tasks[0].task.trim())));
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
   await waitForSounds(page, { errors: 1, oks: 0 });
-  assert.deepEqual(await spoken(page), [
+  assert.equal(await spoken(page), lines(
     'Lösung wird als falsch angesehen!', `= ${tasks[0].final.trim()}.`, 'Punkte: 0.',
-  ]);
+  ));
   await page.keyboard.press('Enter');
   await page.waitForSelector('#EingabeE:not([readonly])');
   await page.keyboard.type(tasks[1].final);
   await page.keyboard.press('Enter');
   await waitForSounds(page, { errors: 1, oks: 1 });
   const score = await page.textContent('#PunkteZL');
-  const lines = await spoken(page);
-  assert.equal(lines[0], 'Lösung wurde als richtig erkannt!');
-  assert.equal(lines[2], `Punkte: ${score}.`);
+  const said = await spoken(page);
+  assert.ok(said.startsWith('Lösung wurde als richtig erkannt! '), said);
+  assert.ok(said.endsWith(` Punkte: ${score}.`) || said.includes(` Punkte: ${score}. `), said);
   await page.close();
 });

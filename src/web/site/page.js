@@ -121,12 +121,12 @@
     }
   }
 
+  // One new paragraph per message: screen readers read each addition to the live region, and
+  // the lines of one message, added one by one, would come in any order.
   function announce(message) {
-    ansage.replaceChildren(...message.split('\n').map((line) => {
-      const element = document.createElement('p');
-      element.textContent = line;
-      return element;
-    }));
+    const paragraph = document.createElement('p');
+    paragraph.textContent = message.replaceAll('\n', ' ');
+    ansage.replaceChildren(paragraph);
   }
 
   const colour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
