@@ -167,9 +167,11 @@
       const element = controls[control];
       const hadFocus = document.activeElement === element;
       element.disabled = !enabled;
+      // As on the desktop, the focus of a control that closes goes to Enter's button, or else
+      // along the tab order; never to the page.
       if (hadFocus && !enabled) {
-        const button = defaultButton();
-        if (button !== null) focusControl(button);
+        const next = defaultButton() ?? nextInTabOrder(element, 1);
+        if (next !== null) focusControl(next);
       }
     },
     MarkDefault(control, isDefault) {
@@ -273,14 +275,18 @@
 
   // Tab moves in the window's own order and wraps within it; disabled and hidden controls are
   // passed over.
-  function moveTab(step) {
-    const order = controls.filter((element) => element.tabIndex > 0 && usable(element))
-      .sort((a, b) => a.tabIndex - b.tabIndex);
-    if (order.length === 0) return;
-    const focus = document.activeElement;
-    let index = order.indexOf(focus);
+  function nextInTabOrder(from, step) {
+    const order = controls.filter((element) => element.tabIndex > 0 &&
+      (usable(element) || element === from)).sort((a, b) => a.tabIndex - b.tabIndex);
+    if (order.length === 0 || (order.length === 1 && order[0] === from)) return null;
+    let index = order.indexOf(from);
     if (index < 0) index = step > 0 ? -1 : 0;
-    const next = order[(index + step + order.length) % order.length];
+    return order[(index + step + order.length) % order.length];
+  }
+
+  function moveTab(step) {
+    const next = nextInTabOrder(document.activeElement, step);
+    if (next === null) return;
     focusControl(next);
     if (next === field) field.select();
   }
