@@ -116,7 +116,34 @@ test('the answer field keeps what an answer needs and refuses the rest with a be
   await page.click('#resetB');
   assert.equal(await page.inputValue('#EingabeE'), '');
   assert.equal((await sounds(page)).errors, 4);
+  // A paste beyond 10,000 characters is cut there, with one beep.
+  await page.click('#EingabeE');
+  await session.send('Input.insertText', { text: 'a'.repeat(10_005) });
+  await waitForSounds(page, { errors: 5, oks: 0 });
+  assert.equal((await page.inputValue('#EingabeE')).length, 10_000);
   await page.close();
+});
+
+test('on a touch screen a tap does what a click does, and the keyboard writes as typed', async () => {
+  const context = await browser.newContext({
+    viewport: { width: 810, height: 1080 }, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  await page.goto(site.url);
+  await page.waitForSelector('#window[data-ready]');
+  await page.tap('#AufgabeB');
+  await page.waitForSelector('#EingabeE:not([readonly])');
+  const field = await page.evaluate(() => {
+    const element = document.getElementById('EingabeE');
+    return ['autocapitalize', 'autocorrect', 'spellcheck', 'autocomplete']
+      .map((name) => element.getAttribute(name));
+  });
+  assert.deepEqual(field, ['off', 'off', 'false', 'off']);
+  await page.tap('#TitelL');
+  await page.waitForSelector('#WidmungsMemo:not([hidden])');
+  await page.tap('#WidmungsMemo');
+  await page.waitForSelector('#WidmungsMemo[hidden]', { state: 'attached' });
+  await context.close();
 });
 
 test('a whole game: wrong, intermediate and right answers in both modes, then the end', async () => {

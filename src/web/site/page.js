@@ -247,6 +247,15 @@
     }
   }
 
+  // Text beyond the field's length is cut by the browser before the field takes it; the cut is
+  // refused once, like a refused character.
+  function onBeforeInput(event) {
+    if (event.target !== field || field.readOnly || !event.inputType.startsWith('insert')) return;
+    const incoming = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+    const kept = field.value.length - (field.selectionEnd - field.selectionStart);
+    if (kept + incoming.length > field.maxLength) beep(true);
+  }
+
   function onInput(event) {
     if (event.target !== field || event.isComposing) return;
     if (event.inputType === 'insertText' && event.data) writePowerSigns(event.data);
@@ -347,6 +356,7 @@
   });
 
   windowElement.addEventListener('click', onClick);
+  windowElement.addEventListener('beforeinput', onBeforeInput);
   windowElement.addEventListener('input', onInput);
   windowElement.addEventListener('compositionend', onCompositionEnd);
   windowElement.addEventListener('focusin', onFocusIn);
