@@ -4,6 +4,21 @@
 
 namespace quadrel::web {
 
+std::string_view AccessibleName(Control control) {
+  switch (control) {
+    case Control::EingabeE:
+      return text::InputName;
+    case Control::HilfeMemo:
+      return text::HelpName;
+    case Control::ExitMemo:
+      return text::ClosingName;
+    case Control::WidmungsMemo:
+      return text::DedicationName;
+    default:
+      return {};
+  }
+}
+
 std::string JoinedLines(std::span<const std::string_view> lines) {
   std::string joined;
   for (std::size_t i = 0; i < lines.size(); ++i) {

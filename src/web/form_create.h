@@ -14,6 +14,10 @@ namespace quadrel::web {
 
 void FormCreate(WindowOperations& window, PlayCycle& cycle);
 
+// What screen readers call a control that shows no caption of its own: the answer field and the
+// text boxes; empty for the others.
+std::string_view AccessibleName(Control control);
+
 // The lines of a text box, as ShowText gives them to it: joined by "\n".
 std::string JoinedLines(std::span<const std::string_view> lines);
 

@@ -86,21 +86,6 @@ std::string Caption(std::string_view caption) {
          Escaped(caption.substr(mark + 2));
 }
 
-std::string_view AccessibleName(Control control) {
-  switch (control) {
-    case Control::EingabeE:
-      return text::InputName;
-    case Control::HilfeMemo:
-      return text::HelpName;
-    case Control::ExitMemo:
-      return text::ClosingName;
-    case Control::WidmungsMemo:
-      return text::DedicationName;
-    default:
-      return {};
-  }
-}
-
 // The control that has the focus as the window opens: the first one of the tab order that takes
 // it.
 Control FirstFocus(const RecordedWindow& window) {

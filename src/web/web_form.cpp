@@ -15,17 +15,6 @@ std::string_view Trimmed(std::string_view line) {
   return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
 
-std::string_view NameOf(Control box) {
-  switch (box) {
-    case Control::HilfeMemo:
-      return text::HelpName;
-    case Control::ExitMemo:
-      return text::ClosingName;
-    default:
-      return text::DedicationName;
-  }
-}
-
 // The first line of a text box that is not blank, spoken after the box's name.
 std::string_view FirstLineOf(Control box) {
   const auto first = [](const auto& lines) {
@@ -135,9 +124,9 @@ void WebForm::ShowTextBox(Control box, bool shown) {
   }
   window_.SetShown(box, shown);
   if (shown) {
-    Announce({NameOf(box), FirstLineOf(box)});
+    Announce({AccessibleName(box), FirstLineOf(box)});
   } else {
-    Announce({std::string(NameOf(box)) + std::string(text::HiddenSuffix)});
+    Announce({std::string(AccessibleName(box)) + std::string(text::HiddenSuffix)});
   }
 }
 

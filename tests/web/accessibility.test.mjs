@@ -1,19 +1,10 @@
 // What a screen reader finds in Chromium's accessibility tree: the controls' names and
 // descriptions, and a polite live region that says what the desktop program announces.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { fixSeedAndRecordTones, gameAnswers, launchChromium, serveSite, waitForSounds } from './harness.mjs';
+import { test } from 'node:test';
+import { fixSeedAndRecordTones, gameAnswers, siteInChromium, waitForSounds } from './harness.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const chromium = siteInChromium();
 
 async function tree(session) {
   const { nodes } = await session.send('Accessibility.getFullAXTree');
@@ -33,8 +24,8 @@ const spoken = (page) => page.evaluate(() => document.getElementById('Ansage').t
 const lines = (...parts) => parts.join(' ');
 
 test('controls carry the names and descriptions the desktop gives them', async () => {
-  const page = await browser.newPage();
-  await page.goto(site.url);
+  const page = await chromium.browser.newPage();
+  await page.goto(chromium.site.url);
   await page.waitForSelector('#window[data-ready]');
   const session = await page.context().newCDPSession(page);
   const nodes = await tree(session);
@@ -64,9 +55,9 @@ test('controls carry the names and descriptions the desktop gives them', async (
 test('the live region says the task, the verdict, the solution and the score as they come', async () => {
   const seed = 99;
   const { tasks } = gameAnswers(seed, 'A', 'W', 'A', 'F');
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   await fixSeedAndRecordTones(page, seed);
-  await page.goto(site.url);
+  await page.goto(chromium.site.url);
   await page.waitForSelector('#window[data-ready]');
   await page.keyboard.press('Enter');
   await page.waitForSelector('#EingabeE:not([readonly])');

@@ -1,19 +1,10 @@
 // Under prefers-contrast: more every enabled control's text stands at least 4.5 : 1 against what
 // lies behind it, in each state of a task; otherwise the window keeps its classic colours.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchChromium, serveSite, waitForSounds, fixSeedAndRecordTones } from './harness.mjs';
+import { test } from 'node:test';
+import { fixSeedAndRecordTones, siteInChromium, waitForSounds } from './harness.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const chromium = siteInChromium();
 
 // The contrast of every shown, enabled control's text with its background: the first opaque
 // background among it and its ancestors.
@@ -49,10 +40,10 @@ async function checkAll(page, state) {
 }
 
 test('every enabled control\'s text meets 4.5 : 1 under high contrast', async () => {
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   await fixSeedAndRecordTones(page, 11);
   await page.emulateMedia({ contrast: 'more' });
-  await page.goto(site.url);
+  await page.goto(chromium.site.url);
   await page.waitForSelector('#window[data-ready]');
   await checkAll(page, 'start');
   await page.keyboard.press('Enter');
@@ -70,9 +61,9 @@ test('every enabled control\'s text meets 4.5 : 1 under high contrast', async ()
 });
 
 test('without a request for contrast the window keeps its classic colours', async () => {
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   await page.emulateMedia({ contrast: 'no-preference' });
-  await page.goto(site.url);
+  await page.goto(chromium.site.url);
   await page.waitForSelector('#window[data-ready]');
   const colours = await page.evaluate(() => Object.fromEntries(['TitelL', 'LevelL', 'window'].map(
     (id) => [id, [getComputedStyle(document.getElementById(id)).color,

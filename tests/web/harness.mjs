@@ -6,6 +6,7 @@ import { createServer } from 'node:http';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { parseArgs } from 'node:util';
 import { chromium } from 'playwright-core';
 
@@ -62,6 +63,20 @@ export async function launchPersistentChromium() {
     executablePath: chromiumPath, args: chromiumArguments,
   });
   return { context, close: async () => { await context.close(); rmSync(profile, { recursive: true }); } };
+}
+
+// The site served and Chromium started before a file's tests, both ended after them.
+export function siteInChromium() {
+  const shared = {};
+  before(async () => {
+    shared.site = await serveSite();
+    shared.browser = await launchChromium();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.close();
+  });
+  return shared;
 }
 
 function facts(...args) {

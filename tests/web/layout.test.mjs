@@ -2,19 +2,10 @@
 // largest factor at which the whole window fits, centred, in the shipped fonts, never with a
 // scroll bar; and the stacking of the text boxes.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchChromium, layoutRows, serveSite } from './harness.mjs';
+import { test } from 'node:test';
+import { layoutRows, siteInChromium } from './harness.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const chromium = siteInChromium();
 
 const OuterWidth = 779;
 const OuterHeight = 573;
@@ -27,8 +18,8 @@ const viewports = [
 
 for (const [width, height] of viewports) {
   test(`at ${width}×${height} every control stands where its row puts it`, async () => {
-    const page = await browser.newPage({ viewport: { width, height } });
-    await page.goto(site.url);
+    const page = await chromium.browser.newPage({ viewport: { width, height } });
+    await page.goto(chromium.site.url);
     await page.waitForSelector('#window[data-ready]');
     const measured = await page.evaluate(async () => {
       await document.fonts.ready;
@@ -75,8 +66,8 @@ for (const [width, height] of viewports) {
 }
 
 test('the dedication lies in front of the closing text, and the help text over the task', async () => {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-  await page.goto(site.url);
+  const page = await chromium.browser.newPage({ viewport: { width: 1280, height: 800 } });
+  await page.goto(chromium.site.url);
   await page.waitForSelector('#window[data-ready]');
   const topmost = (id) => page.evaluate((name) => {
     const box = document.getElementById(name).getBoundingClientRect();

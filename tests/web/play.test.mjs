@@ -2,26 +2,17 @@
 // wrong and intermediate answers, the character filter, the mode switch, the help text and the
 // dedication, the closing text and the end, and a fresh game after it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  fixSeedAndRecordTones, gameAnswers, launchChromium, serveSite, sounds, waitForSounds,
+  fixSeedAndRecordTones, gameAnswers, siteInChromium, sounds, waitForSounds,
 } from './harness.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const chromium = siteInChromium();
 
 async function openGame(seed) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  const page = await chromium.browser.newPage({ viewport: { width: 1280, height: 800 } });
   await fixSeedAndRecordTones(page, seed);
-  await page.goto(site.url);
+  await page.goto(chromium.site.url);
   await page.waitForSelector('#window[data-ready]');
   return page;
 }
@@ -125,11 +116,11 @@ test('the answer field keeps what an answer needs and refuses the rest with a be
 });
 
 test('on a touch screen a tap does what a click does, and the keyboard writes as typed', async () => {
-  const context = await browser.newContext({
+  const context = await chromium.browser.newContext({
     viewport: { width: 810, height: 1080 }, hasTouch: true, isMobile: true,
   });
   const page = await context.newPage();
-  await page.goto(site.url);
+  await page.goto(chromium.site.url);
   await page.waitForSelector('#window[data-ready]');
   await page.tap('#AufgabeB');
   await page.waitForSelector('#EingabeE:not([readonly])');
