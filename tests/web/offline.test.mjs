@@ -2,7 +2,10 @@
 // service worker, and after the first visit the game plays with the network off; meanwhile no
 // request leaves the page's origin and the page's security policy is never violated.
 import assert from 'node:assert/strict';
-import { readdirSync, statSync } from 'node:fs';
+import {
+  appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync,
+} from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
@@ -65,4 +68,53 @@ test('after the first visit the game opens and judges an answer offline', async 
   const origin = new URL(site.url).origin;
   assert.deepEqual(requests.filter((url) => new URL(url).origin !== origin), []);
   assert.deepEqual(await page.evaluate(() => window.violations), []);
+  await page.close();
+});
+
+test('a new version of the site replaces the cached one as a whole', async () => {
+  // A copy of the site whose next version differs in its style sheet, as a new build's would.
+  const folder = mkdtempSync(path.join(tmpdir(), 'quadrel-site-'));
+  cpSync(options.site, folder, { recursive: true });
+  const copy = await serveSite('/neu/', folder);
+  try {
+    const cachedText = async (target, file) => target.evaluate(async (name) => {
+      const names = await caches.keys();
+      const response = await (await caches.open(names[0])).match(new URL(name, location.href));
+      return { names, text: await response.text() };
+    }, file);
+    let page = await browser.context.newPage();
+    await page.goto(copy.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const first = await cachedText(page, 'quadrel.css');
+    await page.close();
+
+    appendFileSync(path.join(folder, 'quadrel.css'), '\n/* next version */\n');
+    const worker = path.join(folder, 'sw.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/^const version = "/, 'const version = "next-'));
+    page = await browser.context.newPage();
+    await page.goto(copy.url);
+    await page.evaluate(() => navigator.serviceWorker.getRegistration()
+      .then((registration) => registration.update()));
+    // The new version takes over once no page of the old one is open any more: until then each
+    // visit is served by the old one, whole.
+    let next;
+    for (let visit = 0; ; ++visit) {
+      next = await cachedText(page, 'quadrel.css');
+      if (!next.names.includes(first.names[0])) break;
+      assert.equal(next.text, first.text);
+      assert.ok(visit < 100, `the old version stays: ${next.names}`);
+      await page.close();
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      page = await browser.context.newPage();
+      await page.goto(copy.url);
+    }
+    assert.equal(first.names.length, 1);
+    assert.equal(next.names.length, 1);
+    assert.notEqual(next.names[0], first.names[0]);
+    assert.ok(next.text.endsWith('/* next version */\n') && !first.text.includes('next version'));
+    await page.close();
+  } finally {
+    await copy.close();
+    rmSync(folder, { recursive: true });
+  }
 });

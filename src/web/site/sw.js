@@ -15,7 +15,8 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(cacheName)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+  // Looked up without opening the cache: a worker of the version before, still serving a page,
+  // would otherwise make its deleted cache anew.
+  event.respondWith(caches.match(event.request, { cacheName, ignoreSearch: true })
     .then((cached) => cached ?? fetch(event.request)));
 });
