@@ -24,6 +24,7 @@ PAGE_IMPORT(SelectWholeText) void PageSelectWholeText(int control);
 PAGE_IMPORT(SoundBeep) void PageSoundBeep(bool error);
 PAGE_IMPORT(Announce) void PageAnnounce(const char* text, std::size_t length);
 PAGE_IMPORT(EndGame) void PageEndGame();
+PAGE_IMPORT(FocusedControl) int PageFocusedControl();  // -1 for none
 }
 
 namespace quadrel::web {
@@ -99,5 +100,11 @@ void PageWindow::Announce(std::string_view message) {
 }
 
 void PageWindow::EndGame() { PageEndGame(); }
+
+std::optional<Control> PageWindow::FocusedControl() {
+  const int focused = PageFocusedControl();
+  if (focused < 0 || focused >= static_cast<int>(ControlCount)) return std::nullopt;
+  return static_cast<Control>(focused);
+}
 
 }  // namespace quadrel::web

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ class PageWindow : public WindowOperations {
   void KeepInput(std::size_t units);  // cuts the answer field to its first `units` UTF-16 units
   void Announce(std::string_view message);  // read out by screen readers
   void EndGame();  // the window gives way to the line that the game has ended
+  std::optional<Control> FocusedControl();  // empty while the focus is on none
 
   // While on, the operations only note what they would change: the page already shows it.
   void NoteOnly(bool on) { noteOnly_ = on; }

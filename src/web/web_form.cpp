@@ -122,11 +122,22 @@ void WebForm::ShowTextBox(Control box, bool shown) {
     window_.ShowText(Control::HilfeMemo, JoinedLines(text::HelpLines));
     helpFilled_ = true;
   }
+  const std::optional<Control> focus = window_.FocusedControl();
   window_.SetShown(box, shown);
   if (shown) {
     Announce({AccessibleName(box), FirstLineOf(box)});
+    return;
+  }
+  // A focus that moved out of the box is spoken by the screen reader itself; one that stayed
+  // where it was is named, so the pupil knows where the keys now go.
+  const std::string hidden = std::string(AccessibleName(box)) + std::string(text::HiddenSuffix);
+  if (focus.has_value() && window_.FocusedControl() == focus) {
+    const std::string_view name = AccessibleName(*focus);
+    Announce({hidden,
+              std::string(text::FocusPrefix) +
+                  (name.empty() ? WithoutAccelerator(window_.TextOf(*focus)) : std::string(name))});
   } else {
-    Announce({std::string(AccessibleName(box)) + std::string(text::HiddenSuffix)});
+    Announce({hidden});
   }
 }
 

@@ -48,7 +48,8 @@ test('controls carry the names and descriptions the desktop gives them', async (
   assert.equal(await spoken(page), lines('Hilfetext.', 'Q u a d r e l  (Rovanta v / mim  -  vi / mmviii).'));
   await page.keyboard.press('Alt+h');
   await page.waitForSelector('#HilfeMemo[hidden]', { state: 'attached' });
-  assert.equal(await spoken(page), lines('Hilfetext ausgeblendet.'));
+  // The focus stayed on "neue Aufgabe?" all along: the pupil is told where it is.
+  assert.equal(await spoken(page), lines('Hilfetext ausgeblendet.', 'Fokus: neue Aufgabe?'));
   await page.close();
 });
 

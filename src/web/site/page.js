@@ -199,6 +199,11 @@
     Announce(pointer, length) {
       announce(text(pointer, length));
     },
+    FocusedControl() {
+      const focus = document.activeElement;
+      return windowElement.contains(focus) && focus.dataset.control !== undefined
+        ? numberOf(focus) : -1;
+    },
     EndGame() {
       windowElement.removeAttribute('data-ready');
       frame.hidden = true;
