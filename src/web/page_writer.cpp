@@ -190,10 +190,9 @@ void WriteHtml(std::ostream& out) {
       << "<title>" << title << "</title>\n"
       << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
-         "<link rel=\"stylesheet\" href=\"quadrel.css\">\n"
-         // Fetched at once rather than once the script runs or the layout finds the text.
-         "<link rel=\"preload\" href=\"quadrel.wasm\" as=\"fetch\" type=\"application/wasm\" "
-         "crossorigin>\n";
+         "<link rel=\"stylesheet\" href=\"quadrel.css\">\n";
+  // Fetched at once rather than once the layout finds their text, and before the module, which
+  // the first frame does not wait for: a browser asks a server for six files at a time.
   std::set<std::string_view> startFonts;
   for (const layout::ControlLook& look : layout::Controls) {
     const ControlState& state = window.At(look.Id);
@@ -205,7 +204,9 @@ void WriteHtml(std::ostream& out) {
     out << "<link rel=\"preload\" href=\"fonts/" << font
         << ".woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
   }
-  out << "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
+  out << "<script type=\"module\" src=\"page.js\"></script>\n"
+         "<link rel=\"preload\" href=\"quadrel.wasm\" as=\"fetch\" type=\"application/wasm\" "
+         "crossorigin>\n</head>\n<body>\n"
       << "<div id=\"frame\">\n<div id=\"titlebar\" aria-hidden=\"true\">"
          "<img src=\"icon.svg\" alt=\"\"><span>"
       << title << "</span></div>\n<div id=\"window\" role=\"group\" aria-label=\"" << title
