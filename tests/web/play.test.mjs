@@ -179,12 +179,6 @@ test('a whole game: wrong, intermediate and right answers in both modes, then th
     document.getElementById('ModusB').textContent === 'Modus: Faktorisieren');
   task = await newTask('Alt+a');
   assert.ok((await text(page, 'ZwischenL')).startsWith('Faktorisiere so weit wie sinnvoll!'));
-  if (task.intermediate !== null) {
-    await answer(task.intermediate);
-    await verdict('Zwischenergebnis o.k., bitte weiter...!', errors, ++oks);
-    state = await look(page);
-    assert.ok(!state.controls.EingabeE.readOnly && state.focus === 'EingabeE');
-  }
   await answer(task.final);
   await verdict('Lösung wurde als richtig erkannt!', errors, ++oks);
   assert.equal((await look(page)).controls.MeldungL.colour, 'rgb(62, 224, 0)');
@@ -194,11 +188,26 @@ test('a whole game: wrong, intermediate and right answers in both modes, then th
   await page.keyboard.press('Alt+m');
   await page.waitForFunction(() =>
     document.getElementById('ModusB').textContent !== 'Modus: Faktorisieren');
+  // The first task with a prefactor is answered with its intermediate result first, which
+  // changes neither the score nor the draws that follow.
+  let intermediates = 0;
   while (next < tasks.length) {
     task = await newTask('Enter');
+    if (task.intermediate !== null && intermediates++ === 0) {
+      assert.ok((await text(page, 'ZwischenL')).endsWith(' (Zwischenergebnis-Eingabe ist erlaubt)'));
+      await answer(task.intermediate);
+      await verdict('Zwischenergebnis o.k., bitte weiter...!', errors, ++oks);
+      state = await look(page);
+      assert.equal(state.controls.MeldungL.colour, 'rgb(0, 255, 0)');
+      assert.ok(state.controls.ZwischenL.text.startsWith('= '));
+      assert.ok(!state.controls.EingabeE.readOnly && state.controls.TestB.enabled);
+      assert.equal(state.controls.EingabeE.text, 'Eingabe?');
+      assert.equal(state.focus, 'EingabeE');
+    }
     await answer(task.final);
     await verdict('Lösung wurde als richtig erkannt!', errors, ++oks);
   }
+  assert.ok(intermediates > 0, 'no task of the game had an intermediate result');
   state = await look(page);
   assert.equal(state.controls.PunkteZL.text, String(score));
   assert.equal(state.controls.LevelL.text, 'Niveau: undefiniert');
