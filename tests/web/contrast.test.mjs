@@ -39,26 +39,29 @@ async function checkAll(page, state) {
   }
 }
 
-test('every enabled control\'s text meets 4.5 : 1 under high contrast', async () => {
-  const page = await chromium.browser.newPage();
-  await fixSeedAndRecordTones(page, 11);
-  await page.emulateMedia({ contrast: 'more' });
-  await page.goto(chromium.site.url);
-  await page.waitForSelector('#window[data-ready]');
-  await checkAll(page, 'start');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('#EingabeE:not([readonly])');
-  await checkAll(page, 'task');
-  await page.keyboard.type('1');
-  await page.keyboard.press('Enter');
-  await waitForSounds(page, { errors: 1, oks: 0 });
-  await checkAll(page, 'wrong answer');
-  await page.keyboard.press('Alt+d');
-  await page.click('#TitelL');
-  await page.waitForSelector('#WidmungsMemo:not([hidden])');
-  await checkAll(page, 'help text and dedication');
-  await page.close();
-});
+// A request for more contrast, and a contrast theme of Windows, which forces its own colours.
+for (const media of [{ contrast: 'more' }, { forcedColors: 'active' }]) {
+  test(`every enabled control's text meets 4.5 : 1 under ${JSON.stringify(media)}`, async () => {
+    const page = await chromium.browser.newPage();
+    await fixSeedAndRecordTones(page, 11);
+    await page.emulateMedia(media);
+    await page.goto(chromium.site.url);
+    await page.waitForSelector('#window[data-ready]');
+    await checkAll(page, 'start');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#EingabeE:not([readonly])');
+    await checkAll(page, 'task');
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    await waitForSounds(page, { errors: 1, oks: 0 });
+    await checkAll(page, 'wrong answer');
+    await page.keyboard.press('Alt+d');
+    await page.click('#TitelL');
+    await page.waitForSelector('#WidmungsMemo:not([hidden])');
+    await checkAll(page, 'help text and dedication');
+    await page.close();
+  });
+}
 
 test('without a request for contrast the window keeps its classic colours', async () => {
   const page = await chromium.browser.newPage();
