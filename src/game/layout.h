@@ -1,6 +1,6 @@
 // Where each control of the main window stands and how it looks: one row per control, in the
-// order the window creates them (a later control lies in front of an earlier one).
-// (The classic algorithms, not std::ranges: the wasm32 libc++ 14 has none of the latter.)
+// order the window creates them (a later control lies in front of an earlier one). Its checks
+// use the classic algorithms, not std::ranges, which the wasm32 libc++ 14 lacks.
 #pragma once
 
 #include <algorithm>
