@@ -73,6 +73,8 @@ def check(reader, browser):
                 lambda said: said.startswith("Multipliziere aus!"), since)
     if len(task) <= len("Multipliziere aus!"):
         raise Failure(f"the task is missing from {task!r}")
+    if any("read only" in said for said in reader.said()[since:]):
+        raise Failure("the answer field, open for the answer, was called read-only")
     time.sleep(SETTLE)
 
     xdotool("type", "--delay", "50", WRONG_ANSWER)

@@ -92,7 +92,9 @@
   // with its selection, so that a selected placeholder is still replaced by the next key.
   function returnFocusFrom(memo) {
     const left = focusWhenShown.get(memo);
-    const back = left !== undefined && usable(left.element) ? left.element : defaultButton();
+    // The answer field is made anew as it opens; a focus left in it goes back to it.
+    const element = left?.element.isConnected === false ? field : left?.element;
+    const back = element !== undefined && usable(element) ? element : defaultButton();
     if (back === null) return;
     focusControl(back);
     if (back === field && left !== undefined && left.value === field.value) {
@@ -178,6 +180,17 @@
       controls[control].toggleAttribute('data-default', isDefault);
     },
     MakeReadOnly(control, readOnly) {
+      // Orca keeps the read-only state of a field as it first saw it (it hears of no change),
+      // and would call the opened field read-only: the field opens as a new element.
+      if (controls[control] === field && field.readOnly && !readOnly) {
+        const fresh = field.cloneNode();
+        fresh.value = field.value;
+        fresh.readOnly = false;
+        field.replaceWith(fresh);
+        field = fresh;
+        controls[control] = fresh;
+        return;
+      }
       controls[control].readOnly = readOnly;
     },
     SetShown(control, shown) {
