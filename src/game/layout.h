@@ -1,5 +1,6 @@
 // Where each control of the main window stands and how it looks: one row per control, in the
-// order the window creates them (a later control lies in front of an earlier one).
+// order the window creates them (a later control lies in front of an earlier one). Its checks
+// use the classic algorithms, not std::ranges, which the wasm32 libc++ 14 lacks.
 #pragma once
 
 #include <algorithm>
@@ -65,19 +66,20 @@ inline constexpr std::array<ControlLook, ControlCount> Controls = {{
 constexpr bool CoversEveryControlOnce() {
   std::array<int, ControlCount> rows{};
   for (const ControlLook& look : Controls) ++rows[IndexOf(look.Id)];
-  return std::ranges::all_of(rows, [](int count) { return count == 1; });
+  return std::all_of(rows.begin(), rows.end(), [](int count) { return count == 1; });
 }
 static_assert(CoversEveryControlOnce(), "each control needs exactly one row");
 
 // Labels are drawn on the window's background, behind every other control.
 constexpr bool LabelsComeFirst() {
-  return std::ranges::is_partitioned(Controls,
-                                     [](const ControlLook& look) { return look.Kind == Label; });
+  return std::is_partitioned(Controls.begin(), Controls.end(),
+                             [](const ControlLook& look) { return look.Kind == Label; });
 }
 static_assert(LabelsComeFirst(), "a label created late would cover the controls before it");
 
 constexpr const ControlLook& LookOf(Control control) {
-  return *std::ranges::find(Controls, control, &ControlLook::Id);
+  return *std::find_if(Controls.begin(), Controls.end(),
+                       [control](const ControlLook& look) { return look.Id == control; });
 }
 
 // The order of the Tab key.

@@ -30,6 +30,11 @@ inline constexpr std::string_view HelpFirstCaption = "&Doku-Text";
 inline constexpr std::string_view HelpHideCaption = "&Hilfetext ausblenden";
 inline constexpr std::string_view HelpShowCaption = "&Hilfetext";
 
+// The browser edition: a page cannot close its tab, so the ended game leaves this line and a
+// button that starts a fresh one.
+inline constexpr std::string_view GameEndedLine = "Quadrel wurde beendet.";
+inline constexpr std::string_view RestartCaption = "Neu starten";
+
 // The play cycle.
 inline constexpr std::string_view Placeholder = "Eingabe?";
 inline constexpr std::string_view Hint =

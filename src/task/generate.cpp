@@ -18,7 +18,10 @@ std::uint32_t LetterBits(std::string_view letters) {
   return bits;
 }
 
-constexpr bool IsGenerated(Slot slot) { return slot == SlotC || slot == SlotA || slot == SlotB; }
+// Read by assertions only, so unused where they are compiled out.
+[[maybe_unused]] constexpr bool IsGenerated(Slot slot) {
+  return slot == SlotC || slot == SlotA || slot == SlotB;
+}
 
 }  // namespace
 

@@ -19,9 +19,11 @@ class Slot {
   constexpr operator std::size_t() const { return index_; }
 
  private:
+  // Never defined and not constexpr: reached while compiling, the call makes the slot's
+  // construction fail to compile. (A throw would too, but not where exceptions are off.)
+  static void SlotNumberOutside0To8();
   static consteval std::uint8_t Checked(int number) {
-    // Reached while compiling, a throw makes the slot's construction fail to compile.
-    if (number < 0 || number >= static_cast<int>(SlotCount)) throw "a slot is numbered 0 to 8";
+    if (number < 0 || number >= static_cast<int>(SlotCount)) SlotNumberOutside0To8();
     return static_cast<std::uint8_t>(number);
   }
 
