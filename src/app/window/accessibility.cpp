@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <mutex>
 
+#include "app/window/announcer.h"
+#include "app/window/answer_field.h"
+#include "app/window/answer_field_accessible.h"
 #include "app/window/binom_form.h"
 #include "app/window/title_label.h"
 
@@ -41,12 +44,17 @@ class ClickableTitle : public QAccessibleWidget {
   }
 };
 
-// A plain QWidget is exposed as a filler; the main window is a frame.
+// A plain QWidget is exposed as a filler, which screen readers pass over: the main window is a
+// frame, and the announcer a notification, which they read out as soon as it appears.
 QAccessibleInterface* AccessibleOf(const QString& /*className*/, QObject* object) {
   if (auto* window = qobject_cast<TBinomF*>(object)) {
     return new QAccessibleWidget(window, QAccessible::Window);
   }
   if (auto* title = qobject_cast<TitleLabel*>(object)) return new ClickableTitle(title);
+  if (auto* announcer = qobject_cast<Announcer*>(object)) {
+    return new QAccessibleWidget(announcer, QAccessible::Notification);
+  }
+  if (auto* field = qobject_cast<AnswerField*>(object)) return AnswerFieldTextOf(field);
   return nullptr;
 }
 

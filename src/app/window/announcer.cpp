@@ -1,22 +1,12 @@
 #include "app/window/announcer.h"
 
-#include <QAccessibleWidget>
-#include <mutex>
+#include <QAccessible>
+
+#include "app/window/accessibility.h"
 
 namespace quadrel {
 
 namespace {
-
-// Qt exposes a plain widget as a filler, which screen readers pass over. A notification they
-// read out as soon as it appears: the word "notification", then its name.
-void ExposeAsNotification() {
-  QAccessible::installFactory(
-      [](const QString& className, QObject* object) -> QAccessibleInterface* {
-        return className == QLatin1String("quadrel::Announcer") && object->isWidgetType()
-                   ? new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification)
-                   : nullptr;
-      });
-}
 
 // Space, tab, line and page breaks: the blanks of plain ASCII text.
 bool IsBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
@@ -72,8 +62,7 @@ QString SpokenForm(const QString& line) {
 }
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
-  static std::once_flag exposed;
-  std::call_once(exposed, ExposeAsNotification);
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Announcer"));
   setGeometry(0, 0, 0, 0);  // covers no pixel of the window
   hide();

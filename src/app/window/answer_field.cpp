@@ -5,14 +5,14 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "app/window/answer_field_accessible.h"
+#include "app/window/accessibility.h"
 #include "app/window/qt_text.h"
 #include "game/input_filter.h"
 
 namespace quadrel {
 
 AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent) {
-  ExposeAnswerFieldText();
+  InstallAccessibleInterfaces();
   setMaxLength(static_cast<int>(MaxInputLength));
   // Text beyond the field's length is cut before the field takes it; the cut is refused once,
   // like a refused character.

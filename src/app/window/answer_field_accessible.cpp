@@ -1,7 +1,6 @@
 #include "app/window/answer_field_accessible.h"
 
 #include <QAccessibleWidget>
-#include <mutex>
 
 #include "app/window/answer_field.h"
 
@@ -128,16 +127,6 @@ class AnswerFieldText : public QAccessibleWidget,
 
 }  // namespace
 
-void ExposeAnswerFieldText() {
-  static std::once_flag exposed;
-  std::call_once(exposed, [] {
-    QAccessible::installFactory(
-        [](const QString& className, QObject* object) -> QAccessibleInterface* {
-          return className == QLatin1String("quadrel::AnswerField")
-                     ? new AnswerFieldText(static_cast<AnswerField*>(object))
-                     : nullptr;
-        });
-  });
-}
+QAccessibleInterface* AnswerFieldTextOf(AnswerField* field) { return new AnswerFieldText(field); }
 
 }  // namespace quadrel
