@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/desktop/command_line.h"
 #include "app/desktop/display_check.h"
 #include "app/desktop/font_configuration.h"
 #include "app/desktop/program_start.h"
@@ -8,6 +9,7 @@
 #include "app/window/binom_form.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = quadrel::AnswerCommandLine(argc, argv)) return *status;
   if (!quadrel::CheckDisplay(argc, argv)) return 1;
   quadrel::FontConfigurationReader fontConfiguration;
   QApplication application(argc, argv);

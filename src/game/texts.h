@@ -65,6 +65,20 @@ inline constexpr std::array<std::string_view, 9> ClosingLines = {
     "(Da hilft nur noch, das Programm zu beenden.)",
 };
 
+// What "quadrel --help" prints on the terminal, line breaks as "\n".
+inline constexpr std::string_view UsageText =
+    "Aufruf: quadrel [Option]\n"
+    "\n"
+    "Quadrel übt die binomischen Formeln: Es stellt Aufgaben zum Ausmultiplizieren und\n"
+    "Faktorisieren, prüft die eingegebene Lösung und vergibt Punkte.\n"
+    "Ohne Option öffnet Quadrel sein Fenster.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help     zeigt diese Hilfe und endet\n"
+    "  -v, --version  zeigt die Version von Quadrel und endet\n"
+    "\n"
+    "Optionen von Qt wie -platform werden an Qt weitergegeben.\n";
+
 // The dedication behind the title, and the help text ("Doku-Text"); defined in texts.cpp.
 extern const std::array<std::string_view, 13> DedicationLines;
 extern const std::array<std::string_view, 202> HelpLines;
