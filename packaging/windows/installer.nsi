@@ -90,7 +90,7 @@ Section "Quadrel" SecProgram
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" NoRepair 1
 SectionEnd
 
-Section /o "Verknüpfung auf dem Desktop" SecDesktop
+Section /o "Desktop-Verknüpfung" SecDesktop
   CreateShortcut "$DESKTOP\Quadrel.lnk" "$INSTDIR\quadrel.exe"
 SectionEnd
 
