@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 
+#include "app/desktop/command_line.h"
 #include "app/desktop/display_check.h"
 #include "app/desktop/program_start.h"
 #include "app/desktop/quit_on_close.h"
@@ -13,6 +14,7 @@
 #include "app/window/binom_form.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = quadrel::AnswerCommandLine(argc, argv)) return *status;
   if (!quadrel::CheckDisplay(argc, argv)) return 1;
   quadrel::WorkBeside fontConfiguration(quadrel::ReadFontConfiguration);
   QApplication application(argc, argv);

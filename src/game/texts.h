@@ -83,6 +83,20 @@ inline constexpr std::string_view NoDisplay =
     "Quadrel braucht eine grafische Oberfläche, aber weder DISPLAY (X11) noch WAYLAND_DISPLAY "
     "(Wayland) ist gesetzt; bitte in einer grafischen Sitzung starten.\n";
 
+// What "quadrel --help" prints on the terminal, line breaks as "\n".
+inline constexpr std::string_view UsageText =
+    "Aufruf: quadrel [Option]\n"
+    "\n"
+    "Quadrel übt die binomischen Formeln: Es stellt Aufgaben zum Ausmultiplizieren und\n"
+    "Faktorisieren, prüft die eingegebene Lösung und vergibt Punkte.\n"
+    "Ohne Option öffnet Quadrel sein Fenster.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help     zeigt diese Hilfe und endet\n"
+    "  -v, --version  zeigt die Version von Quadrel und endet\n"
+    "\n"
+    "Optionen von Qt wie -platform werden an Qt weitergegeben.\n";
+
 // The dedication behind the title, and the help text ("Doku-Text"); defined in texts.cpp.
 extern const std::array<std::string_view, 13> DedicationLines;
 extern const std::array<std::string_view, 202> HelpLines;
