@@ -1,33 +1,51 @@
-// The window under the desktop's high-contrast setting, GNOME's, read through GSettings from an
-// in-memory store and a schema made here: every text stands out at 4.5 : 1 or more while the
-// setting is on, the classic colours come back exactly when it goes off, and the places and
-// fonts never change.
+// The window under the desktop's high-contrast setting, GNOME's, served by the real settings
+// portal on a private session bus (tests/app/with-settings-portal) and changed with `gsettings
+// set`: every text stands out at 4.5 : 1 or more while the setting is on, the classic colours
+// come back exactly when it goes off, and the places and fonts never change. Without a portal,
+// or without a session bus, the window starts in its classic colours.
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "contrast.h"
 #include "game/layout.h"
 #include "window_driver.h"
-
-// GLib's headers name a field "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
 
 using namespace quadrel;
 using namespace quadrel::testing;
 
 namespace {
 
-constexpr char Schema[] = R"(<schemalist>
-  <schema id="org.gnome.desktop.a11y.interface" path="/org/gnome/desktop/a11y/interface/">
-    <key name="high-contrast" type="b"><default>false</default></key>
-  </schema>
-</schemalist>
-)";
+const QString Portal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString Namespace = QStringLiteral("org.gnome.desktop.a11y.interface");
+const QString Key = QStringLiteral("high-contrast");
+
+bool PortalRunning() {
+  return QDBusConnection::sessionBus().interface()->isServiceRegistered(Portal);
+}
+
+// What the portal itself answers, asked the way any program asks it; none without an answer.
+std::optional<bool> PortalSays() {
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      Portal, QStringLiteral("/org/freedesktop/portal/desktop"),
+      QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+  call << Namespace << Key;
+  call.setAutoStartService(false);
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+  if (reply.type() != QDBusMessage::ReplyMessage) return std::nullopt;
+  QVariant value = reply.arguments().value(0);
+  while (value.metaType() == QMetaType::fromType<QDBusVariant>()) {
+    value = qvariant_cast<QDBusVariant>(value).variant();
+  }
+  if (value.metaType() != QMetaType::fromType<bool>()) return std::nullopt;
+  return value.toBool();
+}
 
 constexpr double LeastContrast = 4.5;
 
@@ -54,11 +72,29 @@ QColor TextColour(const QWidget* control, QPalette::ColorGroup group) {
 class HighContrastTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> schemas;
-  GSettings* settings = nullptr;
   std::unique_ptr<TBinomF> window;
 
-  void SetHighContrast(bool on) { g_settings_set_boolean(settings, "high-contrast", on); }
+  // Written to the settings store the portal reads, as the desktop's own settings do.
+  static void WriteSetting(bool on) {
+    QCOMPARE(QProcess::execute(QStringLiteral("gsettings"),
+                               {QStringLiteral("set"), Namespace, Key,
+                                on ? QStringLiteral("true") : QStringLiteral("false")}),
+             0);
+  }
+
+  // Changed, and waited for until the portal answers with the new value.
+  static void SetHighContrast(bool on) {
+    WriteSetting(on);
+    QTRY_COMPARE(PortalSays(), std::optional<bool>(on));
+  }
+
+  static void StartPortal() {
+    const QDBusReply<void> started =
+        QDBusConnection::sessionBus().interface()->startService(Portal);
+    QVERIFY2(started.isValid(), qPrintable(started.error().message()));
+    QTRY_VERIFY(PortalSays().has_value());
+  }
+
   QColor WindowColour() const { return window->palette().color(QPalette::Window); }
   QImage Screen() const { return window->grab().toImage(); }
 
@@ -95,25 +131,36 @@ class HighContrastTest : public QObject {
 
  private slots:
   void initTestCase() {
-    schemas = std::make_unique<QTemporaryDir>();
-    QFile file(schemas->filePath(QStringLiteral("a11y.gschema.xml")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(Schema);
-    file.close();
-    QCOMPARE(QProcess::execute(QStringLiteral("glib-compile-schemas"), {schemas->path()}), 0);
-    qputenv("GSETTINGS_SCHEMA_DIR", schemas->path().toLocal8Bit());
-    qputenv("GSETTINGS_BACKEND", "memory");
-    settings = g_settings_new("org.gnome.desktop.a11y.interface");
+    // Only ever the private settings store of with-settings-portal, never the desktop's own.
+    if (QDBusConnection::sessionBus().isConnected()) {
+      QCOMPARE(qgetenv("GSETTINGS_BACKEND"), QByteArray("keyfile"));
+    }
   }
-
-  void cleanupTestCase() { g_object_unref(settings); }
 
   void cleanup() {
     window.reset();
-    SetHighContrast(false);
+    if (PortalRunning()) SetHighContrast(false);
+  }
+
+  // First, while the portal, though it could be started on the bus, is not running; the setting
+  // is on in the store. The window neither starts the portal nor waits for it. Also run without
+  // any session bus.
+  void startsClassicWithoutPortal() {
+    const bool bus = QDBusConnection::sessionBus().isConnected();
+    if (bus) {
+      QVERIFY(!PortalRunning());
+      WriteSetting(true);
+    }
+    OpenWindow();
+    QCOMPARE(WindowColour(), QColor(255, 128, 0));
+    if (!bus) return;
+    QVERIFY(!PortalRunning());
+    StartPortal();
+    QCOMPARE(PortalSays(), std::optional<bool>(true));
   }
 
   void followsTheSettingWhileRunning() {
+    StartPortal();
     OpenWindow();
     PlayTillEveryColourShows();
     const QImage classic = Screen();
@@ -137,6 +184,7 @@ class HighContrastTest : public QObject {
   }
 
   void startsInHighContrastWhenAsked() {
+    StartPortal();
     SetHighContrast(true);
     OpenWindow();
     QCOMPARE(WindowColour(), QColor(Qt::black));
@@ -145,6 +193,7 @@ class HighContrastTest : public QObject {
   }
 
   void keepsPlacesAndFonts() {
+    StartPortal();
     OpenWindow();
     struct Look {
       QRect place;

@@ -6,11 +6,12 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #else
-// GLib's headers name a field "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QObject>
+#include <functional>
+#include <utility>
 #endif
 
 namespace quadrel {
@@ -55,42 +56,70 @@ struct HighContrastSetting::Platform : QAbstractNativeEventFilter {
 
 namespace {
 
-constexpr char SchemaId[] = "org.gnome.desktop.a11y.interface";
+constexpr char Service[] = "org.freedesktop.portal.Desktop";
+constexpr char Path[] = "/org/freedesktop/portal/desktop";
+constexpr char Interface[] = "org.freedesktop.portal.Settings";
+constexpr char Namespace[] = "org.gnome.desktop.a11y.interface";
 constexpr char Key[] = "high-contrast";
+// A running portal answers within milliseconds; the first frame waits for the answer.
+constexpr int ReadTimeoutMs = 250;
 
-// The settings of the schema, or none where it is not installed: GSettings aborts the program
-// when asked for a schema it does not know.
-GSettings* OpenSettings() {
-  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-  if (source == nullptr) return nullptr;
-  GSettingsSchema* schema = g_settings_schema_source_lookup(source, SchemaId, TRUE);
-  if (schema == nullptr) return nullptr;
-  const bool hasKey = g_settings_schema_has_key(schema, Key) != 0;
-  g_settings_schema_unref(schema);
-  return hasKey ? g_settings_new(SchemaId) : nullptr;
+// Whether the portal's value says on. Read's reply wraps it in a second variant in some portal
+// versions; anything but a boolean counts as off.
+bool IsOn(QVariant value) {
+  while (value.metaType() == QMetaType::fromType<QDBusVariant>()) {
+    value = qvariant_cast<QDBusVariant>(value).variant();
+  }
+  return value.metaType() == QMetaType::fromType<bool>() && value.toBool();
 }
+
+// QtDBus hands its signals only to slots named by string, so they need a receiving QObject.
+class SettingChangedReceiver : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SettingChangedReceiver(std::function<void(bool)> changed)
+      : changed_(std::move(changed)) {}
+
+ public slots:
+  void Receive(const QDBusMessage& message) { changed_(IsOn(message.arguments().value(2))); }
+
+ private:
+  std::function<void(bool)> changed_;
+};
 
 }  // namespace
 
-// GSettings signals its changes on the main loop's GLib context, which Qt's event loop runs.
+// The desktop's settings portal, which serves GNOME's setting over D-Bus. Where there is no
+// session bus or no portal running, the setting counts as off: the portal is not started for it,
+// so that such a desktop pays nothing at start.
 struct HighContrastSetting::Platform {
-  explicit Platform(HighContrastSetting& setting) : settings_(OpenSettings()) {
-    if (settings_ == nullptr) return;
-    g_signal_connect(settings_, "changed::high-contrast", G_CALLBACK(&Platform::Notify), &setting);
-  }
-  ~Platform() {
-    if (settings_ != nullptr) g_object_unref(settings_);
+  explicit Platform(HighContrastSetting& setting)
+      : bus_(QDBusConnection::sessionBus()),
+        receiver_([&setting](bool on) { setting.Update(on); }) {
+    if (!bus_.isConnected()) return;
+    // Subscribed before the first read, so that no change falls between the two.
+    bus_.connect(QString::fromLatin1(Service), QString::fromLatin1(Path),
+                 QString::fromLatin1(Interface), QStringLiteral("SettingChanged"),
+                 {QString::fromLatin1(Namespace), QString::fromLatin1(Key)}, QStringLiteral("ssv"),
+                 &receiver_, SLOT(Receive(QDBusMessage)));
   }
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  bool Read() const { return settings_ != nullptr && g_settings_get_boolean(settings_, Key) != 0; }
-
-  static void Notify(GSettings* /*settings*/, const char* /*key*/, gpointer setting) {
-    static_cast<HighContrastSetting*>(setting)->Reread();
+  bool Read() const {
+    if (!bus_.isConnected()) return false;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLatin1(Service), QString::fromLatin1(Path),
+                                       QString::fromLatin1(Interface), QStringLiteral("Read"));
+    call << QString::fromLatin1(Namespace) << QString::fromLatin1(Key);
+    call.setAutoStartService(false);
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, ReadTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage && IsOn(reply.arguments().value(0));
   }
 
-  GSettings* settings_;
+  QDBusConnection bus_;
+  SettingChangedReceiver receiver_;
 };
 
 #endif
@@ -100,11 +129,16 @@ HighContrastSetting::HighContrastSetting(QObject* parent)
 
 HighContrastSetting::~HighContrastSetting() = default;
 
-void HighContrastSetting::Reread() {
-  const bool on = platform_->Read();
+void HighContrastSetting::Reread() { Update(platform_->Read()); }
+
+void HighContrastSetting::Update(bool on) {
   if (on == on_) return;
   on_ = on;
   emit Changed(on);
 }
 
 }  // namespace quadrel
+
+#if !defined(Q_OS_WIN)
+#include "high_contrast.moc"
+#endif

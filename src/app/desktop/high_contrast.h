@@ -7,8 +7,9 @@
 namespace quadrel {
 
 // The desktop's high-contrast setting, followed while the program runs: on Linux GNOME's
-// org.gnome.desktop.a11y.interface high-contrast, read through GSettings (off where the schema
-// is not installed); on Windows the contrast themes, SystemParametersInfo(SPI_GETHIGHCONTRAST).
+// org.gnome.desktop.a11y.interface high-contrast, read from the desktop's settings portal (off
+// where no portal runs or none serves it); on Windows the contrast themes,
+// SystemParametersInfo(SPI_GETHIGHCONTRAST).
 class HighContrastSetting : public QObject {
   Q_OBJECT
 
@@ -23,6 +24,7 @@ class HighContrastSetting : public QObject {
 
  private:
   void Reread();
+  void Update(bool on);
 
   struct Platform;
   std::unique_ptr<Platform> platform_;
