@@ -22,6 +22,7 @@ constexpr LineCase LineCases[] = {
     {"help heading", "  Q u a d r e l  (Rovanta v / mim  -  vi / mmviii)",
      "Quadrel (Rovanta v / mim - vi / mmviii)."},
     {"letters beyond ASCII", "Ü b u n g", "Übung."},
+    {"signs beyond ASCII are no letters", "a – b", "a – b."},
     {"task of single letters", "(  a  + b  ) (  a  - b  )", "( a + b ) ( a - b )."},
     {"two letters", "a b", "a b."},
     {"ends in a mark", "Fokus:", "Fokus:"},

@@ -59,13 +59,16 @@ bool IsOneCharacter(std::string_view word) {
   return word.size() == length;
 }
 
-// Beyond ASCII the texts hold letters only ("ä", "ß", …), apart from "²", "´" and "×".
+// A letter of the Latin alphabets up to Latin Extended-B ("ä", "ß", …): the letters the texts use.
 bool IsLetter(std::string_view character) {
   if (character.size() == 1) {
     const char c = character.front();
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   }
-  return character != "²" && character != "´" && character != "×" && character != "÷";
+  if (character.size() != 2) return false;
+  const unsigned code = (static_cast<unsigned char>(character[0]) & 0x1Fu) << 6 |
+                        (static_cast<unsigned char>(character[1]) & 0x3Fu);
+  return code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7;
 }
 
 bool IsClosingMark(std::string_view character) {
