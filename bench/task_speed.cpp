@@ -12,6 +12,7 @@
 #include "check/normalize.h"
 #include "check/recognize.h"
 #include "task/build_task.h"
+#include "task/random.h"
 #include "task/task.h"
 
 namespace {

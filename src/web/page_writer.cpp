@@ -12,11 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/announcements.h"
 #include "game/contrast_colours.h"
+#include "game/form_create.h"
 #include "game/input_filter.h"
 #include "game/layout.h"
 #include "game/texts.h"
-#include "web/form_create.h"
 
 namespace quadrel::web {
 

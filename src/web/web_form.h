@@ -3,9 +3,8 @@
 // screen reader hears after each.
 #pragma once
 
-#include <initializer_list>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "game/play_cycle.h"
 #include "task/random.h"
@@ -33,19 +32,13 @@ class WebForm {
 
  private:
   void ShowTextBox(Control box, bool shown);
-  void Announce(std::initializer_list<std::string_view> lines);
+  void Announce(const std::vector<std::string>& lines);
 
   PageWindow& window_;
   PlayCycle cycle_;
   bool startSpoken_ = false;
+  bool hintSpoken_ = false;
   bool helpFilled_ = false;
 };
-
-// A caption as it is spoken: without the "&" that marks its accelerator letter.
-std::string WithoutAccelerator(std::string_view caption);
-
-// Lines as a screen reader reads them: blank ones left out, each other one ending in a mark, so
-// that a line break is a pause; joined by "\n".
-std::string SpokenLines(std::initializer_list<std::string_view> lines);
 
 }  // namespace quadrel::web

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Plays one task of the browser edition in Chromium under the Orca screen reader and checks
-what a blind pupil hears: the score and the level at the start, the instruction and the task
-after Enter, the verdict, the solution line and the score after a wrong answer, the help text's
-name and its hiding. Serves the site folder given as the only argument on 127.0.0.1 and shows
+what a blind pupil hears, the words the desktop program says: the score and the level at the
+start, the instruction, the task in words and the hint after Enter, the verdict, the answer read
+back, the solution in words and the score after a wrong answer, the help text's name and first
+line, and its hiding. Serves the site folder given as the only argument on 127.0.0.1 and shows
 it in Debian's Chromium with its accessibility on, as for any screen reader. Needs an X server
 and a session bus that carries the AT-SPI bus launcher; run.sh provides both.
 """
@@ -15,7 +16,9 @@ import sys
 import tempfile
 import time
 
-from check_speech import SPEECH_TIMEOUT, START_TIMEOUT, ScreenReader, alive, in_order, xdotool
+from check_speech import (ANSWER_READ_BACK, HELP_SHOWN, HINT, SCORE_AFTER_WRONG_START,
+                          SPEECH_TIMEOUT, START_STATE, START_TIMEOUT, WRONG_VERDICT, ScreenReader,
+                          alive, in_order, xdotool)
 from waiting import Failure, stop, wait_for
 
 CHROMIUM = os.environ.get("QUADREL_CHROMIUM", "/usr/bin/chromium")
@@ -64,15 +67,17 @@ def check(reader, browser):
         alive(browser, "Chromium")
         return reader.wait_to_hear(what, matches, since, SPEECH_TIMEOUT)
 
-    reader.wait_to_hear("the start state 'Punkte 0. Einstiegsniveau.'",
-                        lambda said: "Punkte 0. Einstiegsniveau." in said, 0, START_TIMEOUT)
+    reader.wait_to_hear(f"the start state {START_STATE!r}", lambda said: START_STATE in said, 0,
+                        START_TIMEOUT)
     time.sleep(SETTLE)
     since = len(reader.said())
     xdotool("key", "Return")
-    task = hear("the instruction and the task after Enter",
-                lambda said: said.startswith("Multipliziere aus!"), since)
-    if len(task) <= len("Multipliziere aus!"):
-        raise Failure(f"the task is missing from {task!r}")
+    said = hear("the instruction, the task and the hint after Enter",
+                lambda said: said.startswith("Multipliziere aus!") and HINT in said, since)
+    task = said[len("Multipliziere aus!"):said.index(HINT)].strip(" .")
+    # Every task to multiply out has a bracket; in words it has no sign.
+    if "Klammer auf" not in task or any(sign in task for sign in "()^+="):
+        raise Failure(f"the task is not spoken in words: {said!r}")
     if any("read only" in said for said in reader.said()[since:]):
         raise Failure("the answer field, open for the answer, was called read-only")
     time.sleep(SETTLE)
@@ -80,12 +85,16 @@ def check(reader, browser):
     xdotool("type", "--delay", "50", WRONG_ANSWER)
     since = len(reader.said())
     xdotool("key", "Return")
-    hear("verdict, solution and score after the wrong answer",
-         in_order(["Lösung wird als falsch angesehen!", "= ", "Punkte: 0."]), since)
+    said = hear("verdict, answer read back, solution in words and score after the wrong answer",
+                in_order([WRONG_VERDICT, ANSWER_READ_BACK, "gleich", SCORE_AFTER_WRONG_START]),
+                since)
+    if "=" in said:
+        raise Failure(f"the solution is not spoken in words: {said!r}")
 
     since = len(reader.said())
     xdotool("key", "alt+d")
-    hear("the help text's name after Alt+D", lambda said: said.startswith("Hilfetext."), since)
+    hear(f"the help text's name and first line {HELP_SHOWN!r} after Alt+D",
+         lambda said: said.startswith(HELP_SHOWN), since)
     since = len(reader.said())
     xdotool("key", "alt+h")
     hear("'Hilfetext ausgeblendet.' after Alt+H", lambda said: "Hilfetext ausgeblendet." in said,

@@ -45,13 +45,16 @@ test('controls carry the names and descriptions the desktop gives them', async (
   await page.keyboard.press('Alt+d');
   await page.waitForSelector('#HilfeMemo:not([hidden])');
   assert.ok((await tree(session)).some((node) => node.role === 'textbox' && node.name === 'Hilfetext'));
-  assert.equal(await spoken(page), lines('Hilfetext.', 'Q u a d r e l  (Rovanta v / mim  -  vi / mmviii).'));
+  assert.equal(await spoken(page), lines('Hilfetext.', 'Quadrel (Rovanta v / mim - vi / mmviii).'));
   await page.keyboard.press('Alt+h');
   await page.waitForSelector('#HilfeMemo[hidden]', { state: 'attached' });
   // The focus stayed on "neue Aufgabe?" all along: the pupil is told where it is.
   assert.equal(await spoken(page), lines('Hilfetext ausgeblendet.', 'Fokus: neue Aufgabe?'));
   await page.close();
 });
+
+// How to write an answer, said with the first task of a game.
+const hint = 'Eingabe von Dach für hoch. Zahlen immer als erster Faktor.';
 
 test('the live region says the task, the verdict, the solution and the score as they come', async () => {
   const seed = 99;
@@ -63,21 +66,25 @@ test('the live region says the task, the verdict, the solution and the score as 
   await page.keyboard.press('Enter');
   await page.waitForSelector('#EingabeE:not([readonly])');
   const instruction = await page.textContent('#ZwischenL');
-  assert.equal(await spoken(page), lines(sentence(instruction), sentence(tasks[0].task.trim())));
+  assert.equal(await spoken(page), lines(sentence(instruction), sentence(tasks[0].spokenTask), hint));
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
   await waitForSounds(page, { errors: 1, oks: 0 });
   assert.equal(await spoken(page), lines(
-    'Lösung wird als falsch angesehen!', `= ${tasks[0].final.trim()}.`, 'Punkte: 0.',
+    'Lösung wird als falsch angesehen!', 'Deine Eingabe: 1.', `gleich ${tasks[0].spokenFinal}.`,
+    'Punkte: 0.',
   ));
   await page.keyboard.press('Enter');
   await page.waitForSelector('#EingabeE:not([readonly])');
+  // The hint went with the first task.
+  const nextInstruction = await page.textContent('#ZwischenL');
+  assert.equal(await spoken(page), lines(sentence(nextInstruction), sentence(tasks[1].spokenTask)));
   await page.keyboard.type(tasks[1].final);
   await page.keyboard.press('Enter');
   await waitForSounds(page, { errors: 1, oks: 1 });
   const score = await page.textContent('#PunkteZL');
   const said = await spoken(page);
-  assert.ok(said.startsWith('Lösung wurde als richtig erkannt! '), said);
+  assert.ok(said.startsWith(`Lösung wurde als richtig erkannt! gleich ${tasks[1].spokenFinal}. `), said);
   assert.ok(said.endsWith(` Punkte: ${score}.`) || said.includes(` Punkte: ${score}. `), said);
   await page.close();
 });

@@ -2,7 +2,8 @@
 // window's layout rows; `page_facts play SEED STEP...` the answers to the tasks that a game from
 // SEED poses when played by the steps (A new task, M mode button, W a wrong answer, I the
 // intermediate result, F the final result, F* new tasks answered right until the game is over),
-// one JSON line per new task, then the final score.
+// one JSON line per new task (with the task and its final result in the words a screen reader
+// says), then the final score.
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "fake_window.h"
 #include "game/layout.h"
 #include "game/play_cycle.h"
+#include "game/spoken_formula.h"
 #include "game/texts.h"
 
 namespace quadrel {
@@ -68,7 +70,9 @@ class Game {
     intermediate_.clear();
     if (prefactor) IsIntermediateResult(cycle_.CurrentTask(), "", intermediate_);
     std::cout << "{\"task\": " << Json(cycle_.CurrentTask().TaskText)
+              << ", \"spokenTask\": " << Json(SpokenFormula(cycle_.CurrentTask().TaskText))
               << ", \"final\": " << Json(final_)
+              << ", \"spokenFinal\": " << Json(SpokenFormula(final_))
               << ", \"intermediate\": " << (prefactor ? Json(intermediate_) : "null") << "}\n";
   }
   void Answer(const std::string& text) {

@@ -3,13 +3,12 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 namespace quadrel {
 
-// A shown line as a screen reader should hear it: trimmed, letter-spaced words closed up
-// ("W a h n s i n n !" is "Wahnsinn!"), runs of blanks shrunk to one, and ending in a
-// punctuation mark, a full stop unless it has one, so speech pauses after it. Empty for a blank
-// line.
+// SpokenLine for a line of a widget's text.
 QString SpokenForm(const QString& line);
 
 // A widget of no size, so it paints nothing and takes no input. Screen readers know it as a
@@ -23,7 +22,7 @@ class Announcer : public QWidget {
 
   // Speaks the lines that are not blank, in their order and each in its spoken form, as one
   // message.
-  void Announce(const QStringList& lines);
+  void Announce(const std::vector<std::string>& lines);
 
  signals:
   void Announced(const QString& message);  // each message, as it is handed to screen readers

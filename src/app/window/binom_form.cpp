@@ -14,8 +14,8 @@
 #include "app/window/announcer.h"
 #include "app/window/dialog_keys.h"
 #include "app/window/qt_text.h"
-#include "game/score.h"
-#include "game/spoken_formula.h"
+#include "game/announcements.h"
+#include "game/form_create.h"
 #include "game/texts.h"
 #include "task/task.h"
 #include "util/yield.h"
@@ -23,36 +23,6 @@
 namespace quadrel {
 
 namespace {
-
-// A caption as it is spoken: without the "&" that marks its accelerator letter ("&&" is a
-// literal "&").
-QString WithoutAccelerator(const QString& caption) {
-  QString spoken;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'\n') ++i;
-    spoken += caption[i];
-  }
-  return spoken;
-}
-
-// A formula in the words a screen reader is to say.
-QString Spoken(std::string_view formula) { return Q(SpokenFormula(formula)); }
-
-// What the pupil typed, read back after a wrong or intermediate answer.
-QString AnswerReadBack(const QString& typed) {
-  const std::string spoken = SpokenFormula(typed.toStdString());
-  return Q(text::AnswerPrefix) + Q(spoken.empty() ? std::string(text::EmptyAnswer) : spoken);
-}
-
-// The first line of a text box that is not blank and does not repeat the box's name, which is
-// spoken just before it.
-QString FirstLine(const QTextEdit* box) {
-  for (const QString& line : box->toPlainText().split(u'\n')) {
-    const QString spoken = SpokenForm(line);
-    if (!spoken.isEmpty() && spoken != SpokenForm(box->accessibleName())) return line;
-  }
-  return {};
-}
 
 // Long loops of task generation and normalisation call this once per pass; it keeps the
 // window painting and taking input.
@@ -94,19 +64,12 @@ std::array<QWidget*, ControlCount> TBinomF::CreateControls() {
 }
 
 void TBinomF::SetUpControls() {
-  ShowText(Control::PunkteTL, text::PointsWord);
-  ShowText(Control::GleichL, text::Equals);
-  resetB->setText(Q(text::ResetCaption));
-  AufgabeB->setText(Q(text::NewTaskCaption));
-  EndeB->setText(Q(text::EndCaption));
-  TestB->setText(Q(text::TestCaption));
-  HilfeB->setText(Q(text::HelpFirstCaption));
-  EingabeE->setAccessibleName(Q(text::InputName));
+  EingabeE->setAccessibleName(Q(AccessibleName(Control::EingabeE)));
   // How to write an answer, for a screen reader's where-am-I.
   EingabeE->SetHint(Q(text::SpokenHint));
-  HilfeMemo->setAccessibleName(Q(text::HelpName));
-  ExitMemo->setAccessibleName(Q(text::ClosingName));
-  WidmungsMemo->setAccessibleName(Q(text::DedicationName));
+  for (const Control box : {Control::HilfeMemo, Control::ExitMemo, Control::WidmungsMemo}) {
+    Widget(box)->setAccessibleName(Q(AccessibleName(box)));
+  }
   HilfeMemo->setFrameStyle(QFrame::NoFrame);
   HilfeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   for (QTextEdit* memo : {ExitMemo, WidmungsMemo}) {
@@ -147,15 +110,7 @@ void TBinomF::OnClick(QPushButton* button, Handler handler) {
 }
 
 void TBinomF::FormCreate() {
-  ShowText(Control::TitelL, text::Title);
-  ShowText(Control::VersionL, text::Version);
-  ShowText(Control::wwwL, text::WebAddress);
-  SetLines(ExitMemo, Lines(text::ClosingLines));
-  WidmungsMemo->hide();
-  SetLines(WidmungsMemo, Lines(text::DedicationLines));
-  // The help text is long and hidden at start; it is filled when first shown.
-  HilfeMemo->hide();
-  cycle_.ShowStart();
+  quadrel::FormCreate(*this, cycle_);
   // Orange from the first frame on: a desktop that never activates the window (a Wayland
   // compositor without focus) must not leave it in the button-face grey.
   ShowOrangeBackground();
@@ -177,43 +132,23 @@ void TBinomF::AufgabeBClick() {
   const bool runs = !cycle_.Running();
   cycle_.AufgabeBClick();
   if (!runs) return;
-  // The task first; the hint, shown with every task, is heard with the first one of a game.
-  QStringList message = {ZwischenL->text(), Spoken(cycle_.CurrentTask().TaskText)};
-  if (!hintSpoken_) message << Q(text::SpokenHint);
+  announcer_->Announce(NewTaskAnnouncement(ZwischenL->text().toStdString(),
+                                           cycle_.CurrentTask().TaskText, !hintSpoken_));
   hintSpoken_ = true;
-  announcer_->Announce(message);
 }
 
 Verdict TBinomF::TestBClick() {
-  const std::uint8_t level = cycle_.Level();
-  const std::string_view modeCaption = cycle_.ModeButtonCaption();
-  const QString typed = EingabeE->text();
-  const Verdict verdict = cycle_.TestBClick();
+  const TestOutcome outcome = TestAnswer(cycle_, EingabeE->text().toStdString());
   // An unchanged placeholder, or a click while a handler runs, is not judged: nothing to say.
-  if (verdict == Verdict::NotJudged) return verdict;
-  // A sighted pupil sees the answer beside the verdict. After an intermediate result the result
-  // line is that answer again, spaced out, so it is heard once.
-  QStringList message = {Q(VerdictMessage(verdict))};
-  if (verdict != Verdict::Final) message << AnswerReadBack(typed);
-  if (verdict != Verdict::Intermediate) message << Spoken(cycle_.ResultLine(verdict));
-  message << Q(text::PointsWord) + QStringLiteral(": ") + QString::number(cycle_.Score());
-  if (cycle_.Level() != level) message << Q(LevelName(cycle_.Level()));
-  // The top level takes the mode out of the pupil's hands, and a lower one gives it back.
-  if (cycle_.ModeButtonCaption() != modeCaption) {
-    message << WithoutAccelerator(Q(cycle_.ModeButtonCaption()));
-  }
-  if (cycle_.State() == PlayState::GameOver) {
-    message << Q(text::ClosingName) << Lines(text::ClosingLines).split(u'\n');
-  }
-  announcer_->Announce(message);
-  return verdict;
+  if (outcome.Verdict != Verdict::NotJudged) announcer_->Announce(TestAnnouncement(outcome));
+  return outcome.Verdict;
 }
 
 void TBinomF::ModusBClick() {
   const bool runs = !cycle_.Running();
   cycle_.ModusBClick();
   // The focus stays on or goes to "neue Aufgabe?", so only the caption tells the new mode.
-  if (runs) announcer_->Announce({WithoutAccelerator(Q(ModeCaption(cycle_.Mode())))});
+  if (runs) announcer_->Announce(ModeAnnouncement(cycle_.Mode()));
 }
 
 void TBinomF::HilfeBClick() {
@@ -236,14 +171,14 @@ void TBinomF::ShowTextBox(QTextEdit* box, bool shown) {
   SetShown(ControlOf(box), shown);
   if (box->isVisible() == wasShown) return;
   if (shown) {
-    announcer_->Announce({box->accessibleName(), FirstLine(box)});
+    announcer_->Announce(TextBoxShownAnnouncement(ControlOf(box)));
     return;
   }
   // A focus that moved out of the box is spoken by the screen reader itself; one that stayed
   // where it was is named, so the pupil knows where the keys now go.
-  QStringList message = {box->accessibleName() + Q(text::HiddenSuffix)};
-  if (focusWidget() == focus && focus != nullptr) message << Q(text::FocusPrefix) + NameOf(focus);
-  announcer_->Announce(message);
+  std::optional<std::string> focusName;
+  if (focusWidget() == focus && focus != nullptr) focusName = NameOf(focus).toStdString();
+  announcer_->Announce(TextBoxHiddenAnnouncement(ControlOf(box), focusName));
 }
 
 Control TBinomF::ControlOf(const QWidget* widget) const {
@@ -254,7 +189,7 @@ Control TBinomF::ControlOf(const QWidget* widget) const {
 QString TBinomF::NameOf(const QWidget* control) {
   if (!control->accessibleName().isEmpty()) return control->accessibleName();
   if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-    return WithoutAccelerator(button->text());
+    return Q(WithoutAccelerator(button->text().toStdString()));
   }
   return {};
 }
@@ -338,7 +273,7 @@ void TBinomF::NoteFocusChange(QWidget* /*from*/, QWidget* to) {
   // the focus; the score and the level, which labels show, it does not.
   if (!startSpoken_ && to != nullptr && isAncestorOf(to)) {
     startSpoken_ = true;
-    announcer_->Announce({PunkteTL->text() + u' ' + PunkteZL->text(), LevelL->text()});
+    announcer_->Announce(StartAnnouncement(cycle_.Score(), cycle_.Level()));
   }
 }
 

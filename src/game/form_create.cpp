@@ -1,23 +1,8 @@
-#include "web/form_create.h"
+#include "game/form_create.h"
 
 #include "game/texts.h"
 
-namespace quadrel::web {
-
-std::string_view AccessibleName(Control control) {
-  switch (control) {
-    case Control::EingabeE:
-      return text::InputName;
-    case Control::HilfeMemo:
-      return text::HelpName;
-    case Control::ExitMemo:
-      return text::ClosingName;
-    case Control::WidmungsMemo:
-      return text::DedicationName;
-    default:
-      return {};
-  }
-}
+namespace quadrel {
 
 std::string JoinedLines(std::span<const std::string_view> lines) {
   std::string joined;
@@ -46,4 +31,4 @@ void FormCreate(WindowOperations& window, PlayCycle& cycle) {
   cycle.ShowStart();
 }
 
-}  // namespace quadrel::web
+}  // namespace quadrel
