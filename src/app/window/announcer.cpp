@@ -1,7 +1,5 @@
 #include "app/window/announcer.h"
 
-#include <QAccessible>
-
 #include "app/window/accessibility.h"
 #include "app/window/qt_text.h"
 #include "game/announcements.h"
