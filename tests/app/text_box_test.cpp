@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/window/announcer.h"
+#include "app/window/qt_text.h"
+#include "game/announcements.h"
 #include "window_driver.h"
 
 namespace quadrel {
@@ -199,7 +201,7 @@ class TextBoxTest : public QObject {
   void spokenForm() {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
-    QCOMPARE(SpokenForm(shown), spoken);
+    QCOMPARE(Q(SpokenLine(shown.toStdString())), spoken);
   }
 };
 

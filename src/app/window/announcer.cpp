@@ -6,8 +6,6 @@
 
 namespace quadrel {
 
-QString SpokenForm(const QString& line) { return Q(SpokenLine(line.toStdString())); }
-
 Announcer::Announcer(QWidget* window) : QWidget(window) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Announcer"));

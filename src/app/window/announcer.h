@@ -1,15 +1,11 @@
 // Messages for a screen reader that the window does not show.
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 namespace quadrel {
-
-// SpokenLine for a line of a widget's text.
-QString SpokenForm(const QString& line);
 
 // A widget of no size, so it paints nothing and takes no input. Screen readers know it as a
 // notification and read its name out whenever it appears, without the pupil asking and

@@ -254,7 +254,7 @@ void TBinomF::MakeReadOnly(Control edit, bool readOnly) {
 
 void TBinomF::SetShown(Control control, bool shown) {
   if (control == Control::HilfeMemo && shown && !helpFilled_) {
-    SetLines(HilfeMemo, Lines(text::HelpLines));
+    SetLines(HilfeMemo, Q(JoinedLines(text::HelpLines)));
     helpFilled_ = true;
   }
   QWidget* widget = Widget(control);

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QStringView>
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -17,14 +15,6 @@ inline QString Q(std::string_view text) {
 // The UTF-16 code units of `text`, for the plain C++ rules that look at typed characters.
 inline std::u16string_view Utf16(const QString& text) {
   return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
-
-// The lines joined by line breaks, as one text for a text box.
-template <std::size_t N>
-QString Lines(const std::array<std::string_view, N>& lines) {
-  QStringList joined;
-  for (std::string_view line : lines) joined << Q(line);
-  return joined.join(u'\n');
 }
 
 }  // namespace quadrel
