@@ -192,7 +192,7 @@ void WriteHtml(std::ostream& out) {
       << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
          "<link rel=\"stylesheet\" href=\"quadrel.css\">\n";
-  // Fetched at once rather than once the layout finds their text, and before the module, which
+  // Fetched at once rather than once the layout finds their text, and before the scripts, which
   // the first frame does not wait for: a browser asks a server for six files at a time.
   std::set<std::string_view> startFonts;
   for (const layout::ControlLook& look : layout::Controls) {
@@ -205,9 +205,10 @@ void WriteHtml(std::ostream& out) {
     out << "<link rel=\"preload\" href=\"fonts/" << font
         << ".woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
   }
-  out << "<script type=\"module\" src=\"page.js\"></script>\n"
-         "<link rel=\"preload\" href=\"quadrel.wasm\" as=\"fetch\" type=\"application/wasm\" "
-         "crossorigin>\n</head>\n<body>\n"
+  // Classic scripts, which load from file:// too, unlike modules; async, since a deferred one
+  // holds the first frame back.
+  out << "<script async src=\"quadrel-module.js\"></script>\n"
+         "<script async src=\"page.js\"></script>\n</head>\n<body>\n"
       << "<div id=\"frame\">\n<div id=\"titlebar\" aria-hidden=\"true\">"
          "<img src=\"icon.svg\" alt=\"\"><span>"
       << title << "</span></div>\n<div id=\"window\" role=\"group\" aria-label=\"" << title

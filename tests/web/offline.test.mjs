@@ -1,12 +1,14 @@
 // The site as an installed web app: installable, every file of the version cached by the
 // service worker, and after the first visit the game plays with the network off; meanwhile no
-// request leaves the page's origin and the page's security policy is never violated.
+// request leaves the page's origin and the page's security policy is never violated. Opened
+// straight from its folder, as from a USB stick, it plays without any server.
 import assert from 'node:assert/strict';
 import {
   appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import {
   fixSeedAndRecordTones, launchPersistentChromium, options, serveSite, waitForSounds,
@@ -51,7 +53,7 @@ test('after the first visit the game opens and judges an answer offline', async 
   const files = readdirSync(options.site, { recursive: true })
     .filter((file) => statSync(path.join(options.site, file)).isFile() &&
       !file.includes('LICENCE') && file !== 'sw.js');
-  assert.ok(files.includes('quadrel.wasm') && files.includes('fonts/DejaVuSans.woff2'));
+  assert.ok(files.includes('quadrel-module.js') && files.includes('fonts/DejaVuSans.woff2'));
   for (const file of files) assert.ok(cached.files.includes(new URL(file, site.url).pathname), file);
 
   await browser.context.setOffline(true);
@@ -68,6 +70,25 @@ test('after the first visit the game opens and judges an answer offline', async 
   const origin = new URL(site.url).origin;
   assert.deepEqual(requests.filter((url) => new URL(url).origin !== origin), []);
   assert.deepEqual(await page.evaluate(() => window.violations), []);
+  await page.close();
+});
+
+test('opened from its folder as file://, the page loads the module and its fonts and plays', async () => {
+  const page = await browser.context.newPage();
+  await fixSeedAndRecordTones(page, 4);
+  await page.goto(pathToFileURL(path.join(options.site, 'index.html')).href);
+  await page.waitForSelector('#window[data-ready]');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#EingabeE:not([readonly])');
+  await page.keyboard.type('1');
+  await page.keyboard.press('Enter');
+  await waitForSounds(page, { errors: 1, oks: 0 });
+  assert.equal(await page.textContent('#MeldungL'), 'Lösung wird als falsch angesehen!');
+  const faces = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].map((face) => face.status);
+  });
+  assert.ok(faces.includes('loaded') && !faces.includes('error'), faces.join(' '));
   await page.close();
 });
 

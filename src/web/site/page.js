@@ -2,7 +2,9 @@
 // on the page's controls, and hands it the pupil's clicks and keys as the desktop window does.
 // Every rule of the game runs in the module; this script only shows and forwards.
 
-(() => {
+const runPage = () => {
+  'use strict';
+
   const frame = document.getElementById('frame');
   const windowElement = document.getElementById('window');
   const ended = document.getElementById('Beendet');
@@ -382,16 +384,33 @@
 
   bindControls();
   const imports = { page, wasi_snapshot_preview1: system };
-  // Compiled while it downloads where the server names its type; any server will do otherwise.
-  fetch('quadrel.wasm')
-    .then((response) => (response.headers.get('Content-Type') === 'application/wasm'
-      ? WebAssembly.instantiateStreaming(response, imports)
-      : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
-    .then(({ instance }) => {
+
+  function loadModule() {
+    // quadrel-module.js holds the module's bytes as the characters of a string.
+    const bytes = new Uint8Array(quadrelModule.length);
+    for (let index = 0; index < bytes.length; ++index) {
+      bytes[index] = quadrelModule.charCodeAt(index);
+    }
+    WebAssembly.instantiate(bytes, imports).then(({ instance }) => {
       exports = instance.exports;
       exports._initialize();
       start();
     });
+  }
+
+  // The page holds the window as it starts, so its first frame need not wait for the module.
+  requestAnimationFrame(() => setTimeout(() => {
+    if (typeof quadrelModule === 'string') {
+      loadModule();
+    } else {
+      document.querySelector('script[src="quadrel-module.js"]')
+        .addEventListener('load', loadModule);
+    }
+  }));
 
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
-})();
+};
+
+// Loaded async, this script may run before the page is parsed.
+if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', runPage);
+else runPage();
