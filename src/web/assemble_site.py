@@ -52,7 +52,7 @@ def module_script(module):
     """The WebAssembly module as a classic script, which loads from a server and from file://
     alike (a fetch does not), holding its bytes as the characters U+0000 to U+00FF of one
     string. Bytes below 0x80 stand as themselves and the others as escapes, so that the file is
-    ASCII whatever character set a server claims: 31.8 KB gzip for a 79 KB module, against 40.8
+    ASCII whatever character set a server claims: 32.2 KB gzip for a 79 KB module, against 40.8
     KB in base64."""
     characters = []
     for index, byte in enumerate(module):

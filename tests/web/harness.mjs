@@ -11,7 +11,10 @@ import { parseArgs } from 'node:util';
 import { chromium } from 'playwright-core';
 
 export const options = parseArgs({
-  options: { site: { type: 'string' }, facts: { type: 'string' }, run: { type: 'string' } },
+  options: {
+    site: { type: 'string' }, facts: { type: 'string' }, run: { type: 'string' },
+    module: { type: 'string' },
+  },
   strict: false,
 }).values;
 
