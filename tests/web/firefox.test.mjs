@@ -6,10 +6,8 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
-import { options, serveSite } from './harness.mjs';
+import { keyActions, openings, playTaskThroughWebDriver, serveSite } from './harness.mjs';
 
 const firefoxPath = process.env.QUADREL_FIREFOX ?? '/usr/bin/firefox-esr';
 
@@ -62,45 +60,20 @@ after(async () => {
   await site?.close();
 });
 
-async function run(expression) {
+async function value(expression) {
   const { result } = await command('script.evaluate', {
     expression, target: { context }, awaitPromise: true,
   });
   return result.value;
 }
 
-async function until(expression) {
-  for (let tries = 0; !(await run(expression)); ++tries) {
-    assert.ok(tries < 200, `never: ${expression}`);
-    await sleep(50);
-  }
-}
-
-function keys(...values) {
-  return command('input.performActions', {
-    context,
-    actions: [{
-      type: 'key', id: 'keyboard',
-      actions: values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
-    }],
-  });
-}
-
-for (const [how, url] of [['served', () => site.url],
-  ['opened as file://', () => pathToFileURL(path.join(options.site, 'index.html')).href]]) {
+for (const [how, url] of openings) {
   test(`Firefox plays a task ${how}: the page takes Enter and judges the answer`, async () => {
-    await command('browsingContext.navigate', { context, url: url(), wait: 'complete' });
-    await until('document.getElementById("window").hasAttribute("data-ready")');
-    assert.equal(await run('document.title'), 'Quadrel²');
-    assert.equal(await run('document.activeElement.id'), 'AufgabeB');
-    assert.equal(await run('[...document.fonts].some((face) => face.status === "error")'), false);
-    await keys('\uE007');  // Enter
-    await until('!document.getElementById("EingabeE").readOnly');
-    assert.notEqual(await run('document.getElementById("AufgabeL").textContent'), '');
-    await keys('1', '?', '\uE007');
-    await until('document.getElementById("EingabeE").readOnly');
-    assert.equal(await run('document.getElementById("EingabeE").value'), '1');
-    assert.equal(await run('document.getElementById("MeldungL").textContent'),
-      'Lösung wird als falsch angesehen!');
+    await command('browsingContext.navigate', { context, url: url(site), wait: 'complete' });
+    await playTaskThroughWebDriver({
+      value,
+      keys: (...values) => command('input.performActions', { context, actions: keyActions(...values) }),
+    });
+    assert.equal(await value('[...document.fonts].some((face) => face.status === "error")'), false);
   });
 }

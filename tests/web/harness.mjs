@@ -1,12 +1,16 @@
-// What the browser tests share: the site served on 127.0.0.1 from a free port, Debian's Chromium
-// driven by playwright-core, the facts of the core (layout rows, a game's answers), and waits.
+// What the browser tests share: the site served on 127.0.0.1 from a free port or opened from its
+// folder, Debian's Chromium driven by playwright-core, one task played through any WebDriver, the
+// facts of the core (layout rows, a game's answers), and waits.
 import { execFileSync } from 'node:child_process';
 import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { chromium } from 'playwright-core';
 
@@ -49,6 +53,41 @@ export async function serveSite(folder = '/schule/quadrel/', root = options.site
     requests,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
+}
+
+// The page opened straight from the site's folder, as from a USB stick.
+export const siteFileUrl = () => pathToFileURL(path.join(options.site, 'index.html')).href;
+
+// How the smoke runs open the page: served, and from its folder.
+export const openings = [['served', (site) => site.url], ['opened as file://', siteFileUrl]];
+
+// The W3C key actions of pressing and releasing each of `values` in turn, for WebDriver and
+// WebDriver BiDi alike.
+export const keyActions = (...values) => [{
+  type: 'key', id: 'keyboard',
+  actions: values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
+}];
+
+// One task played in a browser driven by WebDriver, on a page just opened: the page takes Enter
+// and judges a wrong answer. `value` gives an expression's value in the page, `keys` presses keys.
+export async function playTaskThroughWebDriver({ value, keys }) {
+  const until = async (expression) => {
+    for (let tries = 0; !(await value(expression)); ++tries) {
+      assert.ok(tries < 200, `never: ${expression}`);
+      await sleep(50);
+    }
+  };
+  await until('document.getElementById("window").hasAttribute("data-ready")');
+  assert.equal(await value('document.title'), 'Quadrel²');
+  assert.equal(await value('document.activeElement.id'), 'AufgabeB');
+  await keys('\uE007');  // Enter
+  await until('!document.getElementById("EingabeE").readOnly');
+  assert.notEqual(await value('document.getElementById("AufgabeL").textContent'), '');
+  await keys('1', '?', '\uE007');
+  await until('document.getElementById("EingabeE").readOnly');
+  assert.equal(await value('document.getElementById("EingabeE").value'), '1');
+  assert.equal(await value('document.getElementById("MeldungL").textContent'),
+    'Lösung wird als falsch angesehen!');
 }
 
 export const chromiumPath = process.env.QUADREL_CHROMIUM ?? '/usr/bin/chromium';

@@ -8,10 +8,9 @@ import {
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import {
-  fixSeedAndRecordTones, launchPersistentChromium, options, serveSite, waitForSounds,
+  fixSeedAndRecordTones, launchPersistentChromium, options, serveSite, siteFileUrl, waitForSounds,
 } from './harness.mjs';
 
 let site;
@@ -24,6 +23,16 @@ after(async () => {
   await browser?.close();
   await site?.close();
 });
+
+// Asks for a task, answers it wrongly, and waits for the verdict and its sound.
+async function playWrongAnswer(page) {
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#EingabeE:not([readonly])');
+  await page.keyboard.type('1');
+  await page.keyboard.press('Enter');
+  await waitForSounds(page, { errors: 1, oks: 0 });
+  assert.equal(await page.textContent('#MeldungL'), 'Lösung wird als falsch angesehen!');
+}
 
 test('after the first visit the game opens and judges an answer offline', async () => {
   const page = browser.context.pages()[0] ?? await browser.context.newPage();
@@ -59,12 +68,7 @@ test('after the first visit the game opens and judges an answer offline', async 
   await browser.context.setOffline(true);
   await page.reload();
   await page.waitForSelector('#window[data-ready]');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('#EingabeE:not([readonly])');
-  await page.keyboard.type('1');
-  await page.keyboard.press('Enter');
-  await waitForSounds(page, { errors: 1, oks: 0 });
-  assert.equal(await page.textContent('#MeldungL'), 'Lösung wird als falsch angesehen!');
+  await playWrongAnswer(page);
   await browser.context.setOffline(false);
 
   const origin = new URL(site.url).origin;
@@ -76,14 +80,9 @@ test('after the first visit the game opens and judges an answer offline', async 
 test('opened from its folder as file://, the page loads the module and its fonts and plays', async () => {
   const page = await browser.context.newPage();
   await fixSeedAndRecordTones(page, 4);
-  await page.goto(pathToFileURL(path.join(options.site, 'index.html')).href);
+  await page.goto(siteFileUrl());
   await page.waitForSelector('#window[data-ready]');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('#EingabeE:not([readonly])');
-  await page.keyboard.type('1');
-  await page.keyboard.press('Enter');
-  await waitForSounds(page, { errors: 1, oks: 0 });
-  assert.equal(await page.textContent('#MeldungL'), 'Lösung wird als falsch angesehen!');
+  await playWrongAnswer(page);
   const faces = await page.evaluate(async () => {
     await document.fonts.ready;
     return [...document.fonts].map((face) => face.status);

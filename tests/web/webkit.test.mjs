@@ -1,14 +1,11 @@
 // A smoke run in WebKitGTK, the engine family of Safari on iPads, through its W3C WebDriver: the
 // page, served and opened from its folder, loads under its security policy, takes keys, and judges
 // an answer. Runs on an X server.
-import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
-import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { options, serveSite } from './harness.mjs';
+import { keyActions, openings, playTaskThroughWebDriver, serveSite } from './harness.mjs';
 
 const miniBrowser = process.env.QUADREL_MINIBROWSER ??
   '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -53,39 +50,19 @@ async function command(method, path, body) {
   return value;
 }
 
-for (const [how, url] of [['served', () => site.url],
-  ['opened as file://', () => pathToFileURL(path.join(options.site, 'index.html')).href]]) {
+for (const [how, url] of openings) {
   test(`WebKit plays a task ${how}: the page takes Enter and judges the answer`, async () => {
     const session = await command('POST', '/session', {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } },
     });
     const at = `/session/${session.sessionId}`;
-    const run = (script) => command('POST', `${at}/execute/sync`, { script, args: [] });
-    const until = async (script) => {
-      for (let tries = 0; !(await run(script)); ++tries) {
-        assert.ok(tries < 200, `never: ${script}`);
-        await sleep(50);
-      }
-    };
-    const keys = (...values) => command('POST', `${at}/actions`, {
-      actions: [{
-        type: 'key', id: 'keyboard',
-        actions: values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
-      }],
-    });
     try {
-      await command('POST', `${at}/url`, { url: url() });
-      await until('return document.getElementById("window").hasAttribute("data-ready")');
-      assert.equal(await run('return document.title'), 'Quadrel²');
-      assert.equal(await run('return document.activeElement.id'), 'AufgabeB');
-      await keys('\uE007');  // Enter
-      await until('return !document.getElementById("EingabeE").readOnly');
-      assert.notEqual(await run('return document.getElementById("AufgabeL").textContent'), '');
-      await keys('1', '?', '\uE007');
-      await until('return document.getElementById("EingabeE").readOnly');
-      assert.equal(await run('return document.getElementById("EingabeE").value'), '1');
-      assert.equal(await run('return document.getElementById("MeldungL").textContent'),
-        'Lösung wird als falsch angesehen!');
+      await command('POST', `${at}/url`, { url: url(site) });
+      await playTaskThroughWebDriver({
+        value: (expression) => command('POST', `${at}/execute/sync`,
+          { script: `return ${expression}`, args: [] }),
+        keys: (...values) => command('POST', `${at}/actions`, { actions: keyActions(...values) }),
+      });
     } finally {
       await command('DELETE', at);
     }
